@@ -1,0 +1,3 @@
+[LevelInfo]
+Name=First Steps
+Difficulty=Easy

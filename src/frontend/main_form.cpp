@@ -1,0 +1,65 @@
+#include "frontend/main_form.h"
+
+#include <algorithm>
+
+#include "frontend/title_screen.h"
+#include "game/enemies.h"
+#include "game/frame_loop.h"
+#include "play/key_handlers.h"
+
+namespace tl {
+
+std::string WithTrailingSeparator(const std::string& dir) {
+  if (!dir.empty() && dir.back() == '/') return dir;
+  return dir + "/";
+}
+
+MainForm::MainForm(Platform p)
+    : DXInput(p.Keys),
+      G{S, p.Display, p.Sound, DXInput, p.Net, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this} {
+  Attach(G);
+  DXTimer.SetInterval(31);
+}
+
+void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
+  S.CheatBuffer.clear();
+  S.OtherPlayerMoving = false;
+  S.EngineRunning = false;
+  S.SinglePlayer = true;
+  S.TitleFrame = 0;
+  HighScores.FillEmpty();
+  S.SpawnPoints = {{{0, 0}, {320, 0}, {600, 0}}};
+  S.LevelNumber = 1;
+  Rnd.Seed(seed);
+  S.ProgramDir = WithTrailingSeparator(programDir);
+  S.LevelsDir = S.ProgramDir + "levels/";
+  S.BlockCount = 0;
+  S.LocalPlayer = 0;
+  S.SinglePlayer = true;
+  S.IsHost = false;
+}
+
+void MainForm::FormClose() {}
+
+void MainForm::KeyDown(Key key, bool alt) { FormKeyDown(G, key, alt); }
+void MainForm::KeyUp(Key key) { FormKeyUp(G, key); }
+void MainForm::KeyPress(char ch) { FormKeyPress(G, ch); }
+
+void MainForm::PaintTitle() { PaintTitleScreen(G, HighScores); }
+
+void MainForm::Pump() {
+  const std::uint32_t now = G.Now();
+  if (Timer2.Fire(now)) Timer2Timer(G);
+  if (Timer1.Fire(now)) Timer1Timer(G);
+  if (DXTimer.Poll(G.Now())) DXTimerTimer(G);
+}
+
+std::optional<std::uint32_t> MainForm::SleepBudget() {
+  const std::uint32_t now = G.Now();
+  std::optional<std::uint32_t> wait;
+  for (auto due : {DXTimer.MillisecondsToNextTick(now), Timer1.MillisecondsToFire(now), Timer2.MillisecondsToFire(now)})
+    if (due) wait = wait ? std::min(*wait, *due) : *due;
+  return wait;
+}
+
+}  // namespace tl

@@ -1,0 +1,191 @@
+#include "game/frame_loop.h"
+
+#include "game/enemies.h"
+#include "game/game.h"
+#include "game/messages.h"
+#include "game/paint_frame.h"
+#include "game/results_screen.h"
+#include "game/shots.h"
+#include "game/tanks.h"
+
+namespace tl {
+
+namespace {
+
+void ResultsTick(Game& g) {
+  PaintResults(g);
+  g.Input.Update();
+  if (g.Input.Has(Button(4))) {
+    g.Input.Consume(Button(4));
+    g.S.StartRequested = true;
+  }
+  if (g.S.StartRequested) {
+    g.S.ShowResults = false;
+    g.Flow.LoadLevel(LevelFileName(g.S, g.S.LevelNumber));
+    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+  }
+}
+
+void IntroTick(Game& g) {
+  g.Input.Update();
+  if (g.Input.Has(Button(4))) {
+    g.Input.Consume(Button(4));
+    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+    g.S.StartRequested = true;
+  }
+  if (g.S.IntroY < 151 || g.S.StartRequested) {
+    StartLevelPlay(g);
+  } else {
+    g.S.IntroY -= 3;
+    PaintIntro(g);
+  }
+}
+
+void TitleTick(Game& g) {
+  g.Flow.PaintTitle();
+  // A button held from before the title came up does not start a game.
+  g.Input.Consume(Button(4));
+  g.Input.Update();
+  if (g.Input.Has(Button(4))) {
+    g.Input.Consume(Button(4));
+    g.Flow.NewGame();
+  }
+}
+
+// The first held direction in the order left, right, up, down; -1 for none.
+int HeldDirection(const InputDevice& in) {
+  if (in.Has(IsLeft)) return DirLeft;
+  if (in.Has(IsRight)) return DirRight;
+  if (in.Has(IsUp)) return DirUp;
+  if (in.Has(IsDown)) return DirDown;
+  return -1;
+}
+
+void LocalControl(Game& g) {
+  GameState& s = g.S;
+  g.Input.Update();
+  TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
+  if (!own.Alive) return;
+  if (g.Input.Has(Button(1))) {
+    g.Input.Consume(Button(1));
+    if (!own.ShotInFlight && g.DXTimer.Enabled()) {
+      FireShot(g, s.LocalPlayer);
+      s.LevelScore -= 1;
+      s.ShotsFired += 1;
+    }
+  }
+  if (g.Input.Has(Button(3))) {
+    g.Input.Consume(Button(3));
+    if (own.MinesLaid < 3 && g.DXTimer.Enabled()) {
+      own.MinesLaid += 1;
+      LayMine(g, s.LocalPlayer);
+      s.LevelScore -= 1;
+    }
+  }
+  const int dir = HeldDirection(g.Input);
+  if (dir >= 0) {
+    g.Sound.SetFrequency(WaveLiten, 22000);
+    if (!s.EngineRunning) {
+      s.EngineRunning = true;
+      if (g.TwoPlayer()) SendGameMessage(g, MsgEngineOn, Fields({s.LocalPlayer}));
+    }
+    StepTank(g, s.LocalPlayer, dir);
+  } else {
+    s.EngineRunning = false;
+    if (g.TwoPlayer()) {
+      SendGameMessage(g, MsgEngineOff, Fields({s.LocalPlayer}));
+      SendTankMove(g, s.LocalPlayer);
+    }
+    g.Sound.SetFrequency(WaveLiten, 19000);
+  }
+}
+
+void WorldUpdate(Game& g) {
+  GameState& s = g.S;
+  if (g.Authoritative()) {
+    for (int slot = FirstEnemySlot; slot < TankSlots; ++slot)
+      if (s.Tanks[std::size_t(slot)].Alive) EnemyStep(g, slot);
+    ShotPass(g);
+  } else {
+    for (int slot = FirstEnemySlot; slot < TankSlots; ++slot)
+      if (s.Tanks[std::size_t(slot)].Alive) RemoteStepTank(g, slot);
+    FlyShots(g);
+  }
+  if (s.OtherPlayerMoving) {
+    const int other = s.LocalPlayer == 0 ? 1 : 0;
+    if (s.Tanks[std::size_t(other)].Alive) RemoteStepTank(g, other);
+  }
+}
+
+}  // namespace
+
+void PlayTick(Game& g) {
+  PaintGround(g);
+  PaintHome(g);
+  if (!g.S.LocalPlayerOut) LocalControl(g);
+  WorldUpdate(g);
+  PaintShots(g);
+  PaintMines(g);
+  PaintTanks(g);
+  PaintUpperLayer(g);
+  PaintPowerUps(g);
+  PaintHud(g);
+  g.S.LastFrameRate = g.DXTimer.FrameRate();
+  if (g.S.LocalPlayerOut) StepBones(g);
+}
+
+void StartLevelPlay(Game& g) {
+  GameState& s = g.S;
+  s.LevelTime = 0;
+  s.Playing = true;
+  if (g.Authoritative()) {
+    g.Flow.PlacePlayerTank(0, 200, 440);
+    if (g.TwoPlayer()) g.Flow.PlacePlayerTank(1, 400, 440);
+    SpawnEnemy(g, 0);
+    SpawnEnemy(g, 1);
+    if (s.SimultanTanks > 2) {
+      SpawnEnemy(g, 2);
+      g.StartTimer1();
+      s.SpawnRound2 = false;
+    }
+  }
+  g.StartTimer2();
+  s.LevelIntro = false;
+}
+
+void DXTimerTimer(Game& g) {
+  GameState& s = g.S;
+  if (!g.Display.CanDraw()) return;
+  g.Display.Fill(Black);
+  if (s.ShowBackground) g.Display.Draw(53, 0, 0);
+  if (s.ShowResults)
+    ResultsTick(g);
+  else if (s.GameOver)
+    StepBones(g);
+  else if (s.LevelIntro)
+    IntroTick(g);
+  else if (s.Playing)
+    PlayTick(g);
+  else
+    TitleTick(g);
+  g.Display.Flip();
+}
+
+void Timer2Timer(Game& g) {
+  GameState& s = g.S;
+  if (s.LastFrameRate == 25) g.DXTimer.SetInterval(30);
+  if (s.HomeShield > 0) {
+    s.HomeShield -= 1;
+    if (s.HomeShield == 0) g.Sound.Play(WaveSweepDown);
+  }
+  if (!s.Shots[std::size_t(s.LocalPlayer)].Active) s.Tanks[std::size_t(s.LocalPlayer)].ShotInFlight = false;
+  for (TPowerUp& p : s.PowerUps) {
+    if (!p.Present) continue;
+    p.SecondsLeft -= 1;
+    if (p.SecondsLeft >= 1 && p.SecondsLeft <= 10) p.Visible = !p.Visible;
+    if (p.SecondsLeft == 0) p.Present = false;
+  }
+  s.LevelTime += 1;
+}
+
+}  // namespace tl

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tl {
+struct Game;
+
+// One tick of the frame timer: one world step and one painted frame.
+void DXTimerTimer(Game& g);
+// The one-second tick: frame interval, home shield, shot slot, power-ups, level time.
+void Timer2Timer(Game& g);
+// The end of the level intro: players and first enemies placed, play begins.
+void StartLevelPlay(Game& g);
+// The play screen: painting and world update interleaved.
+void PlayTick(Game& g);
+
+}  // namespace tl

@@ -1,0 +1,44 @@
+#pragma once
+#include "game/game_state.h"
+#include "game/hooks.h"
+#include "media/clock.h"
+#include "media/frame_timer.h"
+#include "media/input.h"
+#include "media/message_box.h"
+#include "media/random.h"
+#include "media/session.h"
+#include "media/sound_list.h"
+#include "media/surface.h"
+
+namespace tl {
+
+// Everything a rule may touch: the state, and the machine behind small interfaces.
+struct Game {
+  GameState& S;
+  Surface& Display;
+  SoundList& Sound;
+  InputDevice& Input;
+  Session& Net;
+  Random& Rnd;
+  Clock& Time;
+  FrameTimer& DXTimer;
+  GameTimer& Timer1;  // five-second enemy entry timer
+  GameTimer& Timer2;  // one-second level timer
+  MessageBoxes& Boxes;
+  Hooks& Flow;
+
+  bool TwoPlayer() const { return !S.SinglePlayer; }
+  // The side that decides: a one-player game, or the host of a two-player game.
+  bool Authoritative() const { return S.SinglePlayer || S.IsHost; }
+  bool HostOfTwoPlayer() const { return !S.SinglePlayer && S.IsHost; }
+
+  std::uint32_t Now() { return Time.Milliseconds(); }
+  void StartTimer1() { Timer1.Start(Now()); }
+  void StartTimer2() { Timer2.Start(Now()); }
+  void EnableFrameTimer(bool on) { DXTimer.SetEnabled(on, Now()); }
+};
+
+// The file of level n: LevelsDir + "level" + n + ".tlv".
+std::string LevelFileName(const GameState& s, std::int32_t n);
+
+}  // namespace tl

@@ -1,0 +1,179 @@
+#pragma once
+// The whole state of a running game: plain records in fixed tables, flags and
+// counters. Nothing here grows while a level is played.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tl {
+
+// Directions, tank kinds, block kinds, ammunition, terrain and power-up codes.
+enum Dir : std::uint8_t { DirLeft = 0, DirRight = 1, DirUp = 2, DirDown = 3 };
+enum TankKind : std::uint8_t { KindLarge = 0, KindSmall = 1, KindFast = 2, KindBauta = 3, KindSmart = 4 };
+enum BlockKind : std::uint8_t { BlockStone = 0, BlockForest = 1, BlockWater = 2, BlockBrick = 3, BlockBridge = 4, BlockSand = 5 };
+enum AmmoCode : std::uint8_t { AmmoNormal = 0, AmmoFire = 1, AmmoHard = 2, AmmoFast = 3 };
+constexpr std::uint8_t TerrainGround = 0;
+constexpr std::uint8_t TerrainHover = 7;  // the hover power-up's kind, stored as is
+enum PowerUpKind : std::uint8_t {
+  PuSpeed = 1, PuArmour = 2, PuFastAmmo = 3, PuHardAmmo = 4, PuHomeShield = 5, PuExtraLife = 6, PuHover = 7, PuFireAmmo = 8
+};
+
+constexpr int TankSlots = 12;
+constexpr int FirstEnemySlot = 2;
+constexpr int ShotSlots = 12;
+constexpr int MineSlots = 3;   // numbered 1..3
+constexpr int MaxBlocks = 401;
+constexpr int PowerUpSlots = 6;
+constexpr int MaxRandomLevels = 100;  // LevelUsed covers levels 1..100
+
+constexpr int FieldWidth = 640;
+constexpr int FieldHeight = 480;
+constexpr int HomeX = 280, HomeY = 420, HomeWidth = 80, HomeHeight = 60;
+constexpr int PowerUpSize = 50;
+constexpr int IntroStartY = 500;
+
+struct TTank {
+  std::uint8_t Kind = KindSmall;
+  std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  std::int32_t Armour = 0, Speed = 0, ShotSpeed = 0;
+  std::uint8_t AmmoKind = 0;
+  bool ShotInFlight = false;
+  bool Alive = false;
+  std::uint8_t Dir = DirLeft;
+  bool CarriesPowerUp = false;
+  std::uint8_t Terrain = TerrainGround;
+  std::int32_t MinesLaid = 0;
+};
+
+struct TShot {
+  std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  std::int32_t Speed = 0;
+  std::uint8_t Kind = 0;
+  bool FromEnemy = false;
+  std::int32_t Owner = 0;
+  bool Active = false;
+  std::uint8_t Dir = DirLeft;
+};
+
+struct TMine {
+  std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  bool Active = false;
+};
+
+struct TBlock {
+  std::uint8_t Kind = BlockForest;
+  std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  std::int32_t Strength = 0;
+  bool Present = false;
+};
+
+struct TPowerUp {
+  std::uint8_t Kind = 0;
+  std::int32_t X = 0, Y = 0;
+  bool Present = false;
+  std::int32_t SecondsLeft = 0;
+  bool Visible = false;
+};
+
+struct TPoint {
+  std::int32_t X = 0, Y = 0;
+};
+
+// The level information record, filled by the level loader.
+struct TLevel {
+  std::int32_t ResultsLevel = 0;
+  std::string LevelName;
+  std::int32_t QuotaSmall = 0, QuotaLarge = 0, QuotaBauta = 0, QuotaFast = 0, QuotaSmart = 0;
+  std::int32_t LevelSmall = 0, LevelLarge = 0, LevelBauta = 0, LevelFast = 0, LevelSmart = 0;
+  std::string DifficultyText;
+};
+
+// Starting values of a tank kind and what destroying it is worth.
+struct KindValues {
+  std::int32_t Armour, Speed, ShotSpeed;
+  std::uint8_t AmmoKind, Terrain;
+  std::int32_t Points;
+};
+constexpr std::array<KindValues, 5> StartingValues = {{
+    {3, 1, 5, AmmoNormal, TerrainGround, 350},   // large
+    {1, 2, 5, AmmoNormal, TerrainGround, 200},   // small
+    {1, 3, 5, AmmoNormal, TerrainGround, 200},   // fast
+    {4, 1, 5, AmmoNormal, TerrainGround, 500},   // Bauta
+    {4, 2, 8, AmmoFast, TerrainHover, 1000},     // smart: hovers, fires fast shots
+}};
+
+struct GameState : TLevel {
+  std::array<TTank, TankSlots> Tanks{};
+  std::array<TShot, ShotSlots> Shots{};
+  std::array<TMine, MineSlots + 1> Mines{};  // Mines[1..3]; slot 0 is never used
+  std::array<TBlock, MaxBlocks> Blocks{};
+  std::int32_t BlockCount = 0;
+  std::array<TPowerUp, PowerUpSlots> PowerUps{};
+  std::array<TPoint, 3> SpawnPoints{};
+  std::array<TTank, 2> SavedPlayers{};
+
+  // Screen flags.
+  bool ShowResults = false, GameOver = false, LevelIntro = false, Playing = false;
+  bool LocalPlayerOut = false, StartRequested = false, EnemiesEntered = false;
+  bool CarryOver = false;
+
+  // Level and score counters.
+  std::int32_t LevelNumber = 1;
+  std::int32_t Lives = 0, LevelScore = 0, TotalScore = 0, ShotsFired = 0;
+  std::int32_t BricksDestroyed = 0, StonesDestroyed = 0, BridgesDestroyed = 0;
+  std::int32_t LevelTime = 0, HomeShield = 0, EnemyFireOdds = 50, LevelsWon = 0;
+  std::int32_t IntroY = 0, LastFrameRate = 0;
+  std::array<bool, MaxRandomLevels + 1> LevelUsed{};
+
+  // Two-player bookkeeping.
+  bool SinglePlayer = true, IsHost = false;
+  std::int32_t LocalPlayer = 0;
+  bool Player1InGame = false, Player2InGame = false;
+  bool OtherPlayerMoving = false, EngineRunning = false;
+  std::int32_t OtherLevelScore = 0, OtherTotalScore = 0;
+
+  // Bouncing game-over picture.
+  std::int32_t BonesX = 0, BonesY = 0, BonesDX = 0, BonesDY = 0;
+
+  // Enemy entry waves.
+  bool SpawnRound2 = false;
+
+  // Settings in force.
+  std::int32_t SimultanTanks = 6;
+  bool RandomLevels = false, ShowBackground = false;
+  std::int32_t LevelFileCount = 0;
+
+  // Cheats.
+  std::string CheatBuffer;
+  bool Cheated = false;
+
+  // Title screen.
+  std::int32_t TitleFrame = 0;
+
+  // Program-wide places.
+  std::string ProgramDir, LevelsDir;
+};
+
+// Two boxes overlap when they share at least one pixel; touching is not enough.
+constexpr bool BoxesOverlap(std::int32_t ax, std::int32_t ay, std::int32_t aw, std::int32_t ah,
+                            std::int32_t bx, std::int32_t by, std::int32_t bw, std::int32_t bh) {
+  return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+template <class A, class B>
+constexpr bool BoxesOverlap(const A& a, const B& b) {
+  return BoxesOverlap(a.X, a.Y, a.Width, a.Height, b.X, b.Y, b.Width, b.Height);
+}
+
+// Round half to even, on an exact value given as a fraction num/den (den > 0).
+std::int32_t RoundHalfEven(std::int64_t num, std::int64_t den);
+
+// Stereo pan of a thing on the field: -10000 at the left edge, +10000 at the right.
+std::int32_t PanFor(std::int32_t x, std::int32_t width);
+
+// The one place the home base occupies.
+struct HomeBox {
+  std::int32_t X = HomeX, Y = HomeY, Width = HomeWidth, Height = HomeHeight;
+};
+
+}  // namespace tl

@@ -1,0 +1,198 @@
+#include "game/paint_frame.h"
+
+#include <string>
+
+#include "game/game.h"
+#include "media/sprite_list.h"
+
+namespace tl {
+
+namespace {
+constexpr Colour Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0), Cyan = Rgb(0, 255, 255);
+
+// Overlays of the small tank by direction (left, right, up, down).
+constexpr int SpeedOverlay[4] = {36, 37, 38, 39};
+constexpr int ShieldOverlay[4] = {32, 33, 34, 35};
+constexpr int HoverOverlay[4] = {60, 62, 61, 63};
+constexpr int SmartBody[4] = {55, 57, 56, 58};
+
+// x that centres a text of this width on a surface of the given width.
+std::int32_t Centred(std::int32_t surfaceWidth, std::int32_t textWidth) {
+  return RoundHalfEven(std::int64_t(surfaceWidth) - textWidth, 2);
+}
+}  // namespace
+
+int TankSprite(const TTank& t) {
+  const int d = t.Dir & 3;
+  switch (t.Kind) {
+    case KindLarge: return 8 + d;
+    case KindSmall: return 4 + d;
+    case KindFast: return 16 + d;
+    case KindBauta: return 12 + d;
+    case KindSmart: return SmartBody[d];
+    default: return -1;
+  }
+}
+
+int ShotSprite(const GameState& s, const TShot& shot) {
+  int row = 20;  // normal
+  if (shot.Owner == 0 || shot.Owner == 1) {
+    const std::uint8_t ammo = s.Tanks[std::size_t(shot.Owner)].AmmoKind;
+    if (ammo == AmmoHard) row = 40;
+    if (ammo == AmmoFast) row = 44;
+  }
+  return row + (shot.Dir & 3);
+}
+
+int StoneSprite(std::int32_t strength) {
+  switch (strength) {
+    case 1: return SprSten4;
+    case 2: return SprSten3;
+    case 3: return SprSten2;
+    case 4: return SprSten;
+    default: return -1;
+  }
+}
+
+int PowerUpSprite(std::uint8_t kind) {
+  static constexpr int sprites[9] = {-1, SprPuSpeed, SprPuArmour, SprPuFastammo, SprPuHardammo,
+                                     SprPuHomeShield, SprXLife, SprPuHover, SprPuFireAmmo};
+  return kind <= 8 ? sprites[kind] : -1;
+}
+
+void PaintGround(Game& g) {
+  const GameState& s = g.S;
+  for (std::int32_t i = 0; i < s.BlockCount; ++i) {
+    const TBlock& b = s.Blocks[std::size_t(i)];
+    if (!b.Present) continue;
+    if (b.Kind == BlockWater) g.Display.Draw(SprVatten, b.X, b.Y);
+    else if (b.Kind == BlockBridge) g.Display.Draw(SprBro, b.X, b.Y);
+    else if (b.Kind == BlockSand) g.Display.Draw(SprSand, b.X, b.Y);
+  }
+}
+
+void PaintHome(Game& g) {
+  g.Display.Draw(g.S.HomeShield < 1 ? SprHemmet : SprHemmetSkold, HomeX, HomeY);
+}
+
+void PaintShots(Game& g) {
+  for (const TShot& shot : g.S.Shots)
+    if (shot.Active) g.Display.Draw(ShotSprite(g.S, shot), shot.X, shot.Y);
+}
+
+void PaintMines(Game& g) {
+  for (int m = 1; m <= MineSlots; ++m) {
+    const TMine& mine = g.S.Mines[std::size_t(m)];
+    if (mine.Active) g.Display.Draw(SprMina, mine.X, mine.Y);
+  }
+}
+
+void PaintTanks(Game& g) {
+  for (const TTank& t : g.S.Tanks) {
+    if (!t.Alive) continue;
+    const int body = TankSprite(t);
+    if (body >= 0) g.Display.Draw(body, t.X, t.Y);
+    if (t.Kind == KindSmall) {
+      const int d = t.Dir & 3;
+      if (t.Speed > 2) g.Display.Draw(SpeedOverlay[d], t.X, t.Y);
+      if (t.Armour > 1) g.Display.Draw(ShieldOverlay[d], t.X, t.Y);
+      if (t.Terrain == TerrainHover) g.Display.Draw(HoverOverlay[d], t.X, t.Y);
+    }
+    if (t.CarriesPowerUp) g.Display.Draw(SprPowerup, t.X, t.Y);
+  }
+}
+
+void PaintUpperLayer(Game& g) {
+  const GameState& s = g.S;
+  for (std::int32_t i = 0; i < s.BlockCount; ++i) {
+    const TBlock& b = s.Blocks[std::size_t(i)];
+    if (!b.Present) continue;
+    if (b.Kind == BlockForest) {
+      g.Display.Draw(SprSkog, b.X, b.Y);
+    } else if (b.Kind == BlockBrick) {
+      g.Display.Draw(SprTegel, b.X, b.Y);
+    } else if (b.Kind == BlockStone) {
+      const int sprite = StoneSprite(b.Strength);
+      if (sprite >= 0) g.Display.Draw(sprite, b.X, b.Y);
+    }
+  }
+}
+
+void PaintPowerUps(Game& g) {
+  for (const TPowerUp& p : g.S.PowerUps) {
+    if (!p.Present || !p.Visible) continue;
+    const int sprite = PowerUpSprite(p.Kind);
+    if (sprite >= 0) g.Display.Draw(sprite, p.X, p.Y);
+  }
+}
+
+void PaintHud(Game& g) {
+  const GameState& s = g.S;
+  g.Display.Draw(SprStrvs, 10, 460);
+  g.Display.Draw(SprStrvs, 600, 10);
+  TextCanvas& c = g.Display.BeginText();
+  c.BrushClear = true;
+  c.SetColor(White);
+  c.SetSize(12);
+  c.TextOut(570, 456, "FPS: " + std::to_string(g.DXTimer.FrameRate()));
+  c.TextOut(0, 0, "TIME: " + std::to_string(s.LevelTime));
+  c.TextOut(30, 456, std::to_string(s.Lives));
+  // Smart tanks are not counted among the enemies still to come.
+  c.TextOut(620, 6, std::to_string(s.QuotaSmall + s.QuotaLarge + s.QuotaBauta + s.QuotaFast));
+  const TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
+  if (own.Armour > 1) {
+    c.SetColor(Cyan);
+    c.SetSize(10);
+    c.TextOut(15, 442, std::to_string(own.Armour));
+  }
+  g.Display.EndText();
+}
+
+void PaintIntro(Game& g) {
+  const GameState& s = g.S;
+  TextCanvas& c = g.Display.BeginText();
+  c.BrushClear = true;
+  const std::int32_t w = g.Display.Width();
+  const auto line = [&](const std::string& text, Colour colour, std::uint8_t style, std::int32_t y) {
+    c.SetFont("Comic Sans MS");
+    c.SetSize(20);
+    c.SetStyle(style);
+    c.SetColor(colour);
+    c.TextOut(Centred(w, c.TextWidth(text)), y, text);
+  };
+  line("Level " + std::to_string(s.LevelNumber), Blue, FontBold, s.IntroY);
+  line(s.LevelName, Green, 0, s.IntroY + 40);
+  line("Difficulty: " + s.DifficultyText, Red, 0, s.IntroY + 80);
+  g.Display.EndText();
+}
+
+void StartBones(Game& g) {
+  GameState& s = g.S;
+  s.BonesDX = g.Rnd(5) + 1;
+  s.BonesDY = g.Rnd(5) + 1;
+  s.BonesX = RoundHalfEven(std::int64_t(g.Display.Width()) - g.Display.ItemWidth(SprBones), 2);
+  s.BonesY = 500;
+}
+
+void StepBones(Game& g) {
+  GameState& s = g.S;
+  const std::int32_t bw = g.Display.ItemWidth(SprBones), bh = g.Display.ItemHeight(SprBones);
+  s.BonesX += s.BonesDX;
+  s.BonesY += s.BonesDY;
+  if (s.BonesX < 0) s.BonesDX = g.Rnd(5) + 1;
+  if (g.Display.Width() - bw < s.BonesX) s.BonesDX = -(g.Rnd(5) + 1);
+  if (s.BonesY < 0) s.BonesDY = g.Rnd(5) + 1;
+  if (g.Display.Height() - bh < s.BonesY + 50) s.BonesDY = -(g.Rnd(5) + 1);
+  g.Display.Draw(SprBones, s.BonesX, s.BonesY);
+  TextCanvas& c = g.Display.BeginText();
+  c.BrushClear = true;
+  c.SetFont("Comic Sans MS");
+  c.SetSize(20);
+  c.SetStyle(FontBold);
+  c.SetColor(Green);
+  const std::string text = "Your score: " + std::to_string(s.TotalScore);
+  c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), s.BonesY + bh, text);
+  g.Display.EndText();
+}
+
+}  // namespace tl

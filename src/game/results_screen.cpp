@@ -1,0 +1,83 @@
+#include "game/results_screen.h"
+
+#include <string>
+
+#include "game/game.h"
+#include "media/sprite_list.h"
+
+namespace tl {
+
+namespace {
+constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0);
+
+struct TallyRow {
+  int Sprite;
+  std::int32_t GameState::*Count;
+  std::int32_t Points;
+};
+// Smart tanks have no row; the products are shown, never added anywhere.
+constexpr TallyRow Rows[7] = {
+    {SprSnabbV, &GameState::LevelFast, 200},        {SprLitenV, &GameState::LevelSmall, 200},
+    {SprStorV, &GameState::LevelLarge, 350},        {SprBautaV, &GameState::LevelBauta, 500},
+    {SprTegel, &GameState::BricksDestroyed, 7},     {SprSten, &GameState::StonesDestroyed, 27},
+    {SprBro, &GameState::BridgesDestroyed, 100},
+};
+constexpr std::int32_t RowY(int row) { return 20 + 50 * row; }
+}  // namespace
+
+void PaintResults(Game& g) {
+  const GameState& s = g.S;
+  for (int r = 0; r < 7; ++r) g.Display.Draw(Rows[r].Sprite, 200, RowY(r));
+
+  TextCanvas& c = g.Display.BeginText();
+  c.BrushClear = true;
+  c.SetFont("Comic Sans MS");
+  c.SetColor(Yellow);
+  c.SetStyle(FontBold | FontUnderline);
+  c.TextOut(20, 5, "Results of:");
+  c.SetColor(Blue);
+  c.SetSize(14);
+  c.SetStyle(FontBold);
+  c.TextOut(20, 50, "Level " + std::to_string(s.ResultsLevel));
+  c.SetSize(12);
+  c.SetStyle(0);
+  c.SetColor(Green);
+  c.TextOut(20, 80, s.LevelName);
+  c.SetColor(Red);
+  c.TextOut(20, 110, "Difficulty: " + s.DifficultyText);
+
+  c.SetSize(20);
+  c.SetColor(Blue);
+  c.SetStyle(FontBold);
+  for (int r = 0; r < 7; ++r) {
+    const std::int32_t count = s.*Rows[r].Count;
+    c.TextOut(300, RowY(r), "X");
+    c.TextOut(370, RowY(r), std::to_string(count));
+    c.TextOut(420, RowY(r), "=");
+    c.TextOut(470, RowY(r), std::to_string(std::int64_t(count) * Rows[r].Points));
+  }
+
+  c.SetColor(Red);
+  c.SetPen(Red, 3);
+  c.MoveTo(150, 370);
+  c.LineTo(520, 370);
+  c.TextOut(10, 380, "Shots fired:");
+  c.TextOut(190, 380, std::to_string(s.ShotsFired));
+  c.TextOut(280, 380, "Level score:");
+  c.TextOut(470, 380, std::to_string(s.LevelScore));
+  c.TextOut(10, 410, "Level time:");
+  c.TextOut(190, 410, std::to_string(s.LevelTime));
+  c.TextOut(280, 410, "Total score:");
+  c.TextOut(470, 410, std::to_string(s.TotalScore));
+
+  if (!s.SinglePlayer) {
+    c.SetColor(Yellow);
+    c.TextOut(280, 440, "P2 score:");
+    c.TextOut(470, 440, std::to_string(s.OtherTotalScore));
+    c.TextOut(10, 440, "P2 lvl score:");
+    c.TextOut(190, 440, std::to_string(s.OtherLevelScore));
+  }
+  g.Display.EndText();
+}
+
+}  // namespace tl

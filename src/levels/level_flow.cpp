@@ -1,0 +1,17 @@
+#include "levels/level_flow.h"
+
+#include "game/game.h"
+#include "levels/game_flow.h"
+#include "levels/level_loader.h"
+#include "levels/players.h"
+
+namespace tl {
+
+void LevelFlow::LoadLevel(const std::string& fileName) { tl::LoadLevel(*game_, fileName); }
+void LevelFlow::NewGame() { tl::NewGame(*game_); }
+void LevelFlow::LevelWon() { tl::LevelWon(*game_); }
+void LevelFlow::PlacePlayerTank(int slot, int x, int y) { tl::PlacePlayerTank(*game_, slot, x, y); }
+void LevelFlow::LoseLocalTank() { tl::LoseLocalTank(*game_); }
+void LevelFlow::PlayerOut() { tl::PlayerOut(*game_); }
+
+}  // namespace tl

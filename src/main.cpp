@@ -1,0 +1,113 @@
+// Tamberlock: the program. Creates the window and the media layer, hands them
+// to the main window's handlers, and runs the event loop. The loop sleeps
+// until the next tick is due or an event arrives.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <ctime>
+#include <string>
+
+#include "frontend/main_form.h"
+#include "media/sdl/sdl_platform.h"
+#include "media/sdl/ttf_canvas.h"
+#include "media/sprite_list.h"
+#include "media/sprite_surface.h"
+
+namespace {
+
+std::string ProgramDirectory() {
+  std::string dir = ".";
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir;
+}
+
+void HandleEvent(const SDL_Event& e, tl::MainForm& form) {
+  switch (e.type) {
+    case SDL_QUIT:
+      form.CloseMainWindow();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) form.Activate();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) form.Deactivate();
+      break;
+    case SDL_KEYDOWN:
+      form.KeyDown(tl::KeyFromSdl(e.key.keysym.sym), (e.key.keysym.mod & KMOD_ALT) != 0);
+      break;
+    case SDL_KEYUP:
+      form.KeyUp(tl::KeyFromSdl(e.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      for (const char* c = e.text.text; *c; ++c) form.KeyPress(*c);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int main(int, char**) {
+  SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    SDL_Log("Tamberlock cannot start: %s", SDL_GetError());
+    return 1;
+  }
+  TTF_Init();
+  {
+    tl::SdlDisplay display;
+    if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamberlock", SDL_GetError(), nullptr);
+      SDL_Quit();
+      return 1;
+    }
+    tl::SpriteList sprites;
+    tl::MakeSprites(sprites);
+    tl::TtfCanvas canvas;
+    tl::SpriteSurface surface(sprites, canvas, [&](const tl::Picture& p) { display.Present(p); });
+    canvas.SetTarget(&surface.Back());
+    surface.SetReady(false);
+
+    tl::SilentSoundList sound;
+    tl::SdlKeyboardInput keys(display.Window());
+    tl::NoSession net;
+    tl::SdlClock clock;
+    tl::SdlMessageBoxes boxes(display.Window());
+    tl::MainForm form({surface, sound, keys, net, clock, boxes});
+    form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
+
+    display.Show();
+    if (display.Initialize()) {
+      surface.SetReady(true);
+      form.DXDrawInitialize();
+    }
+    SDL_StartTextInput();
+
+    while (!form.CloseRequested()) {
+      SDL_Event e;
+      const auto budget = form.SleepBudget();
+      const bool got = budget ? SDL_WaitEventTimeout(&e, static_cast<int>(*budget)) : SDL_WaitEvent(&e);
+      if (got) {
+        HandleEvent(e, form);
+        while (!form.CloseRequested() && SDL_PollEvent(&e)) HandleEvent(e, form);
+      }
+      if (form.FullScreenRequested()) {
+        form.DXDrawFinalize();
+        surface.SetReady(false);
+        const std::string error = display.ToggleFullScreen(tl::DisplayOptions{});
+        if (!error.empty()) boxes.ShowError(error);
+        if (display.Initialized()) {
+          surface.SetReady(true);
+          form.DXDrawInitialize();
+        }
+      }
+      form.Pump();
+    }
+    form.FormClose();
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}

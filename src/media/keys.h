@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tl {
+
+// The keys the game's window handlers know, whatever the platform calls them.
+enum class Key {
+  Other, Escape, Enter, Space, Pause, M, F1, F2, F5, F6, F7, F8, F9,
+  Left, Right, Up, Down, Z, X, H, J, K, L,
+};
+
+}  // namespace tl

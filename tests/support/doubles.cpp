@@ -1,0 +1,56 @@
+#include "support/doubles.h"
+
+namespace tl::test {
+
+const TextCall* RecordingCanvas::Find(const std::string& text) const {
+  for (const TextCall& t : Texts)
+    if (t.Text == text) return &t;
+  return nullptr;
+}
+
+void RecordingSurface::Clear() {
+  Draws.clear();
+  Fills.clear();
+  Waves.clear();
+  Canvas.Texts.clear();
+  Canvas.Lines.clear();
+  Canvas.Rectangles.clear();
+  Order.clear();
+  Flips = 0;
+  TextHolds = 0;
+  DrawsWhileHeld = 0;
+}
+
+void RecordingSurface::Draw(int item, std::int32_t x, std::int32_t y) {
+  if (held_) ++DrawsWhileHeld;
+  Draws.push_back({item, x, y});
+}
+
+void RecordingSession::SendToOthers(const std::uint8_t* data, std::size_t size) {
+  Blocks.emplace_back(data, data + size);
+  if (size < 8) return;
+  const auto get32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t(data[at + std::size_t(i)]) << (8 * i);
+    return static_cast<std::int32_t>(v);
+  };
+  const std::int32_t length = get32(4);
+  std::string text;
+  if (length > 0 && std::size_t(length) + 8 <= size) text.assign(reinterpret_cast<const char*>(data + 8), std::size_t(length));
+  Sent.push_back({get32(0), text});
+}
+
+Rig::Rig(const std::string& programDir, std::uint32_t seed)
+    : Form({Display, Sound, Keys, Net, Time, Boxes}), G(Form.G), S(Form.S) {
+  Form.FormCreate(programDir, seed);
+  Form.DXDrawInitialize();
+}
+
+void Rig::Ticks(int n) {
+  for (int i = 0; i < n; ++i) {
+    Time.Advance(31);
+    Form.Pump();
+  }
+}
+
+}  // namespace tl::test
