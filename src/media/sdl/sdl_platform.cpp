@@ -77,6 +77,7 @@ std::string SdlDisplay::ToggleFullScreen(const DisplayOptions& options) {
     SDL_ShowCursor(SDL_ENABLE);
     // Back from full screen the window has a sizeable border.
     SDL_SetWindowResizable(window_, SDL_TRUE);
+    sizeable_ = true;
     fullScreen_ = false;
   } else {
     // No qualifying mode: the display stays finalised until a toggle succeeds.

@@ -52,6 +52,7 @@ class SdlDisplay {
   void Present(const Picture& back);
 
   bool FullScreen() const { return fullScreen_; }
+  bool Sizeable() const { return sizeable_; }
   // Leaves or enters full screen; the error text when no mode qualifies.
   std::string ToggleFullScreen(const DisplayOptions& options);
   std::vector<DisplayMode> Modes() const;
@@ -62,6 +63,7 @@ class SdlDisplay {
   SDL_Texture* texture_ = nullptr;
   bool initialized_ = false;
   bool fullScreen_ = false;
+  bool sizeable_ = false;
 };
 
 // Maps SDL's key symbols onto the game's keys.
