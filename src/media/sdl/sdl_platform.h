@@ -46,7 +46,7 @@ class SdlDisplay {
   SDL_Window* Window() const { return window_; }
 
   bool Initialized() const { return initialized_; }
-  // Creates the renderer and the picture's texture (the display's surfaces).
+  // Makes the window's surface ready for pictures (the display's surfaces).
   bool Initialize();
   void Finalize();
   void Present(const Picture& back);
@@ -59,8 +59,6 @@ class SdlDisplay {
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool initialized_ = false;
   bool fullScreen_ = false;
   bool sizeable_ = false;
