@@ -36,6 +36,32 @@ TEST_F(SdlVideo, FullScreenToggleTwiceGivesASizeableWindow) {
   display.Present(frame);  // must not fail on a live display
 }
 
+TEST_F(SdlVideo, ABiggerWindowShowsThePictureScaledByWholePixelsWithBars) {
+  SdlDisplay display;
+  ASSERT_TRUE(display.Create("Tamberlock"));
+  ASSERT_TRUE(display.Initialize());
+  Picture frame(640, 480, Black);
+  frame.Set(0, 0, Rgb(255, 0, 0));
+  frame.Set(639, 479, Rgb(0, 0, 255));
+  SDL_SetWindowSize(display.Window(), 1400, 960);  // room for twice the size, and more width
+  display.Present(frame);
+  SDL_Surface* screen = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->w, 1400);
+  const auto pixel = [&](int x, int y) {
+    Uint8 r, g, b;
+    const Uint32 raw = static_cast<const Uint32*>(screen->pixels)[y * (screen->pitch / 4) + x];
+    SDL_GetRGB(raw, screen->format, &r, &g, &b);
+    return Rgb(r, g, b);
+  };
+  const int left = (1400 - 1280) / 2;
+  EXPECT_EQ(pixel(left, 0), Rgb(255, 0, 0));
+  EXPECT_EQ(pixel(left + 1, 1), Rgb(255, 0, 0)) << "each pixel becomes a sharp 2 x 2 block";
+  EXPECT_EQ(pixel(left + 2, 0), Black);
+  EXPECT_EQ(pixel(left + 1279, 959), Rgb(0, 0, 255));
+  EXPECT_EQ(pixel(left - 1, 0), Black) << "bars beside the picture";
+}
+
 TEST(TtfCanvas, PaintsGlyphsInTheFontColourAndMeasuresThem) {
   Picture target(640, 480, Black);
   TtfCanvas canvas;
