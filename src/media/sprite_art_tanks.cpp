@@ -31,6 +31,12 @@ void Track(Picture& p, int x, int y, int w, int h) {
   }
 }
 
+// The two tracks of a tank, `inset` pixels in from either side.
+void Tracks(Picture& p, int inset, int y, int w, int h) {
+  Track(p, inset, y, w, h);
+  Track(p, Size - inset - w, y, w, h);
+}
+
 // A gun barrel from the top edge down to `length`, with a thicker muzzle.
 void Barrel(Picture& p, int x, int w, int length) {
   ShadedShape(p, Metal, [&](Picture& m) {
@@ -48,8 +54,7 @@ void Rivet(Picture& p, int x, int y) {
 // The player's tank and the small enemies: compact, yellow, one short gun.
 Picture SmallTank() {
   Picture p = Blank();
-  Track(p, 4, 5, 8, 33);
-  Track(p, 28, 5, 8, 33);
+  Tracks(p, 4, 5, 8, 33);
   ShadedShape(p, SmallPaint, [](Picture& m) { RoundBox(m, 9, 8, 22, 28, 3, On); });
   Fill(p, 14, 31, 12, 1, SmallPaint.Dark);
   Fill(p, 14, 33, 12, 1, SmallPaint.Dark);
@@ -63,8 +68,7 @@ Picture SmallTank() {
 // The large enemy: green, broad tracks, square turret and a heavy gun.
 Picture LargeTank() {
   Picture p = Blank();
-  Track(p, 1, 2, 10, 37);
-  Track(p, 29, 2, 10, 37);
+  Tracks(p, 1, 2, 10, 37);
   ShadedShape(p, LargePaint, [](Picture& m) { RoundBox(m, 8, 4, 24, 34, 2, On); });
   Fill(p, 10, 9, 20, 1, LargePaint.Dark);
   for (int x = 12; x < 29; x += 3) Fill(p, x, 33, 2, 3, LargePaint.Dark);
@@ -78,8 +82,7 @@ Picture LargeTank() {
 // Bauta, the heaviest: crimson, armour skirts over its tracks, twin guns.
 Picture BautaTank() {
   Picture p = Blank();
-  Track(p, 0, 0, 11, 40);
-  Track(p, 29, 0, 11, 40);
+  Tracks(p, 0, 0, 11, 40);
   ShadedShape(p, BautaPaint, [](Picture& m) {
     RoundBox(m, 6, 3, 28, 35, 2, On);
     Fill(m, 0, 7, 8, 26, On);
@@ -105,8 +108,7 @@ Picture BautaTank() {
 // The fast enemy: a sleek blue wedge on narrow tracks with a long thin gun.
 Picture FastTank() {
   Picture p = Blank();
-  Track(p, 5, 13, 6, 26);
-  Track(p, 29, 13, 6, 26);
+  Tracks(p, 5, 13, 6, 26);
   ShadedShape(p, FastPaint, [](Picture& m) {
     Polygon(m, {{16, 5}, {24, 5}, {31, 17}, {31, 36}, {27, 39}, {13, 39}, {9, 36}, {9, 17}}, On);
   });
