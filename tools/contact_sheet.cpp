@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "media/sdl/png_writer.h"
@@ -35,8 +36,10 @@ void Checks(tl::Picture& sheet, int x, int y, int w, int h) {
       sheet.Set(x + xx, y + yy, ((xx / 6 + yy / 6) % 2) ? tl::Rgb(44, 44, 52) : tl::Rgb(72, 72, 84));
 }
 
-// Small tanks as play paints them, left to right: plain, speed, shield, hover,
-// all three, carrying a power-up, under forest, on sand, on water, on a bridge.
+// Tanks as play paints them, left to right: the small tank plain, with speed,
+// shield, hover and all three overlays; Bauta carrying a power-up; the fast
+// tank under forest; the large tank on sand; the smart tank on water, carrying;
+// the small tank on a bridge.
 void PaintPlayRow(tl::Picture& sheet, const tl::SpriteList& sprites, int y, int scale) {
   const int step = 40 * scale + 6;
   auto tank = [&](int slot, std::initializer_list<int> items) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "media/pixels.h"
+#include "media/sprite_draw.h"
 
 // The makers of the sprite pictures. Tanks, their overlays and shots are drawn
 // facing up; the other directions are the same picture turned.
@@ -16,6 +17,10 @@ Picture SpeedOverlay();
 Picture HoverOverlay();
 Picture CarrierMarker();
 Picture TankIcon();
+
+// The house of the home base, also shown on the home-shield power-up.
+constexpr Shades HouseWall{Rgb(70, 50, 30), Rgb(244, 228, 192), Rgb(222, 200, 156), Rgb(170, 148, 108)};
+constexpr Shades HouseRoof{Rgb(70, 16, 12), Rgb(232, 96, 72), Rgb(190, 52, 40), Rgb(128, 30, 24)};
 
 // The map and the home base (sprite_art_map.cpp).
 // Stone worn by `hits` (0 intact .. 3 nearly broken).

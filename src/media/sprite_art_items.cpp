@@ -139,10 +139,8 @@ Picture HomeShieldPowerUp() {
   Ellipse(dome, 25, 30, 15, 22, 0);
   Fill(dome, 0, 33, 50, 17, 0);
   PaintMask(p, dome, 0, 0, Rgb(130, 240, 255));
-  ShadedShape(p, {Rgb(60, 16, 12), Rgb(232, 96, 72), Rgb(190, 52, 40), Rgb(128, 30, 24)},
-              [](Picture& m) { Polygon(m, {{13, 23}, {25, 12}, {37, 23}}, On); });
-  ShadedShape(p, {Rgb(70, 50, 30), Rgb(244, 228, 192), Rgb(222, 200, 156), Rgb(170, 148, 108)},
-              [](Picture& m) { Fill(m, 16, 22, 18, 12, On); });
+  ShadedShape(p, HouseRoof, [](Picture& m) { Polygon(m, {{13, 23}, {25, 12}, {37, 23}}, On); });
+  ShadedShape(p, HouseWall, [](Picture& m) { Fill(m, 16, 22, 18, 12, On); });
   Fill(p, 23, 26, 5, 7, Rgb(120, 70, 30));
   p.Set(12, 16, Spark);
   p.Set(13, 13, Spark);

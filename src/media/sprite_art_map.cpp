@@ -183,17 +183,15 @@ Picture Home(bool shielded) {
   Speckle(p, 0, 0, 80, 60, 21, Rgb(48, 92, 40), Rgb(24, 54, 22), 60);
   Fill(p, 35, 54, 10, 6, Rgb(150, 128, 88));
   Speckle(p, 35, 54, 10, 6, 22, Rgb(170, 150, 108), Rgb(126, 106, 70), 50);
-  constexpr Shades wall{Rgb(70, 50, 30), Rgb(244, 228, 192), Rgb(222, 200, 156), Rgb(170, 148, 108)};
-  constexpr Shades roof{Rgb(70, 16, 12), Rgb(232, 96, 72), Rgb(190, 52, 40), Rgb(128, 30, 24)};
   constexpr Shades chimney{Rgb(50, 30, 26), Rgb(170, 100, 80), Rgb(130, 70, 56), Rgb(90, 48, 38)};
   ShadedShape(p, chimney, [](Picture& m) { Fill(m, 53, 9, 7, 14, On); });
-  ShadedShape(p, wall, [](Picture& m) { Fill(m, 16, 27, 48, 28, On); });
-  ShadedShape(p, roof, [](Picture& m) { Polygon(m, {{9, 31}, {40, 6}, {71, 31}}, On); });
+  ShadedShape(p, HouseWall, [](Picture& m) { Fill(m, 16, 27, 48, 28, On); });
+  ShadedShape(p, HouseRoof, [](Picture& m) { Polygon(m, {{9, 31}, {40, 6}, {71, 31}}, On); });
   for (int y = 14; y < 30; y += 4)
     for (int x = 10; x < 70; ++x)
-      if (p.At(x, y) == roof.Base && Noise(x / 4, y, 30) % 2) p.Set(x, y, roof.Dark);
+      if (p.At(x, y) == HouseRoof.Base && Noise(x / 4, y, 30) % 2) p.Set(x, y, HouseRoof.Dark);
   for (int wx : {21, 49}) {
-    ShadedShape(p, wall, [&](Picture& m) { Fill(m, wx - 1, 34, 12, 12, On); });
+    ShadedShape(p, HouseWall, [&](Picture& m) { Fill(m, wx - 1, 34, 12, 12, On); });
     Fill(p, wx, 35, 10, 10, Rgb(120, 190, 230));
     Fill(p, wx, 35, 4, 2, Rgb(200, 236, 250));
     Fill(p, wx + 4, 35, 2, 10, Rgb(240, 230, 200));

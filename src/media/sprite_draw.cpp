@@ -115,12 +115,6 @@ Picture FromRows(std::initializer_list<std::string_view> rows, std::initializer_
   return p;
 }
 
-void Stamp(Picture& dst, const Picture& src, int x, int y, Colour key) {
-  for (int sy = 0; sy < src.Height; ++sy)
-    for (int sx = 0; sx < src.Width; ++sx)
-      if (src.At(sx, sy) != key) dst.Set(x + sx, y + sy, src.At(sx, sy));
-}
-
 void PaintShaded(Picture& dst, const Picture& mask, int x, int y, const Shades& shades) {
   for (int my = 0; my < mask.Height; ++my)
     for (int mx = 0; mx < mask.Width; ++mx) {

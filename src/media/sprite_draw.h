@@ -45,8 +45,6 @@ void ThickLine(Picture& p, double x0, double y0, double x1, double y1, double ra
 // without an ink (such as '.') are the key colour.
 Picture FromRows(std::initializer_list<std::string_view> rows, std::initializer_list<Ink> inks, Colour key);
 
-// Copies every pixel of `src` that is not `key` onto `dst` at (x, y).
-void Stamp(Picture& dst, const Picture& src, int x, int y, Colour key);
 // Paints the on pixels of a mask: edge pixels in Outline, pixels just inside the
 // upper and left edges in Light, those just inside the lower and right edges in
 // Dark, the rest in Base. Light falls from the upper left on every sprite.
