@@ -17,11 +17,11 @@ void PutFour(SpriteList& list, int first, const Picture& up, const int (&turns)[
 
 void MakeSprites(SpriteList& list) {
   for (int i = 0; i < SpriteCount; ++i) {
-    const SpriteSpec& spec = SpriteSpecs[std::size_t(i)];
+    const SpriteSpec& entry = SpriteSpecs[std::size_t(i)];
     SpriteItem& item = list[i];
-    item.Name = spec.Name;
-    item.Transparent = spec.Transparent;
-    item.TransparentColor = spec.TransparentColor;
+    item.Name = entry.Name;
+    item.Transparent = entry.Transparent;
+    item.TransparentColor = entry.TransparentColor;
     item.Pic = Picture();
   }
   list[SprSten].Pic = art::Stone(0);

@@ -54,14 +54,14 @@ void ExpectAllDifferent(const SpriteList& list, std::initializer_list<int> items
 
 TEST_F(Sprites, EveryItemHasTheNameSizeAndKeyOfTheTable) {
   for (int i = 0; i < SpriteCount; ++i) {
-    const SpriteSpec& spec = SpriteSpecs[std::size_t(i)];
-    SCOPED_TRACE(std::to_string(i) + " " + spec.Name);
-    EXPECT_EQ(Item(i).Name, spec.Name);
-    EXPECT_EQ(Item(i).Transparent, spec.Transparent);
-    EXPECT_EQ(Item(i).TransparentColor, spec.TransparentColor);
-    EXPECT_EQ(Item(i).Pic.Width, spec.Width);
-    EXPECT_EQ(Item(i).Pic.Height, spec.Height);
-    EXPECT_EQ(Item(i).Pic.Pixels.size(), std::size_t(spec.Width) * std::size_t(spec.Height));
+    const SpriteSpec& entry = SpriteSpecs[std::size_t(i)];
+    SCOPED_TRACE(std::to_string(i) + " " + entry.Name);
+    EXPECT_EQ(Item(i).Name, entry.Name);
+    EXPECT_EQ(Item(i).Transparent, entry.Transparent);
+    EXPECT_EQ(Item(i).TransparentColor, entry.TransparentColor);
+    EXPECT_EQ(Item(i).Pic.Width, entry.Width);
+    EXPECT_EQ(Item(i).Pic.Height, entry.Height);
+    EXPECT_EQ(Item(i).Pic.Pixels.size(), std::size_t(entry.Width) * std::size_t(entry.Height));
   }
   EXPECT_TRUE(Item(SprBakgrund).Pic.Empty());
 }
@@ -85,14 +85,14 @@ TEST_F(Sprites, TheTableHoldsTheGameNamesSizesAndKeys) {
       {68, "mina", 10, 10, true, White},           {69, "explosion", 20, 20, true, White},
   };
   for (const Row& r : rows) {
-    const SpriteSpec& spec = SpriteSpecs[std::size_t(r.Index)];
+    const SpriteSpec& entry = SpriteSpecs[std::size_t(r.Index)];
     SCOPED_TRACE(r.Index);
-    EXPECT_STREQ(spec.Name, r.Name);
-    EXPECT_EQ(spec.Width, r.W);
-    EXPECT_EQ(spec.Height, r.H);
-    EXPECT_EQ(spec.Transparent, r.Transparent);
+    EXPECT_STREQ(entry.Name, r.Name);
+    EXPECT_EQ(entry.Width, r.W);
+    EXPECT_EQ(entry.Height, r.H);
+    EXPECT_EQ(entry.Transparent, r.Transparent);
     if (r.Transparent) {
-      EXPECT_EQ(spec.TransparentColor, r.Key);
+      EXPECT_EQ(entry.TransparentColor, r.Key);
     }
   }
 }
