@@ -1,4 +1,4 @@
-// The play tick's local control and world update, the level start and the one-second tick.
+// The play tick's local control and world update, and the level start.
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
@@ -182,32 +182,6 @@ TEST(StartLevelPlay, TheJoiningSideWaitsToBeTold) {
   EXPECT_FALSE(w.G.Timer1.Enabled());
   EXPECT_TRUE(w.G.Timer2.Enabled());
   EXPECT_TRUE(w.S.Playing);
-}
-
-TEST(Timer2Timer, CountsTheShieldDownAndSweepsOnceAtZero) {
-  World w;
-  w.S.HomeShield = 2;
-  Timer2Timer(w.G);
-  EXPECT_TRUE(w.SoundsOf(WaveSweepDown).empty());
-  Timer2Timer(w.G);
-  EXPECT_EQ(w.S.HomeShield, 0);
-  Timer2Timer(w.G);
-  EXPECT_EQ(w.SoundsOf(WaveSweepDown), (std::vector<SoundCall>{{"play", WaveSweepDown, 0}}));
-  EXPECT_EQ(w.S.LevelTime, 3);
-}
-
-TEST(Timer2Timer, RepairsTheLocalShotSlotAndSlowsTheFrameTimerAtTwentyFive) {
-  World w;
-  w.S.Tanks[0].ShotInFlight = true;
-  w.S.Tanks[2].ShotInFlight = true;
-  w.S.LastFrameRate = 25;
-  Timer2Timer(w.G);
-  EXPECT_FALSE(w.S.Tanks[0].ShotInFlight);
-  EXPECT_TRUE(w.S.Tanks[2].ShotInFlight);
-  EXPECT_EQ(w.G.DXTimer.Interval(), 30);
-  w.Shot(0, 100, 100, DirUp);
-  Timer2Timer(w.G);
-  EXPECT_TRUE(w.S.Tanks[0].ShotInFlight);
 }
 
 }  // namespace

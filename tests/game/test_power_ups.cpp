@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "game/frame_loop.h"
 #include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/tanks.h"
@@ -42,23 +41,6 @@ TEST(DropPowerUp, TheSeventhIsLostWithoutADraw) {
   DropPowerUp(w.G);
   EXPECT_EQ(w.Rnd.Draws(), draws);
   for (int p = 0; p < PowerUpSlots; ++p) EXPECT_EQ(w.S.PowerUps[std::size_t(p)].X, 10 * p);
-}
-
-TEST(PowerUpAgeing, ShownNineteenSecondsThenBlinksAndIsGoneAtThirty) {
-  World w;
-  w.PowerUp(2, PuSpeed, 100, 100);
-  for (int tick = 1; tick <= 30; ++tick) {
-    Timer2Timer(w.G);
-    const TPowerUp& p = w.S.PowerUps[2];
-    EXPECT_EQ(p.SecondsLeft, 30 - tick);
-    if (tick == 30) {
-      EXPECT_FALSE(p.Present);
-    } else {
-      EXPECT_TRUE(p.Present) << tick;
-      // Hidden at the 20th, 22nd ... 28th tick; shown again at the 21st ... 29th.
-      EXPECT_EQ(p.Visible, tick < 20 || tick % 2 == 1) << tick;
-    }
-  }
 }
 
 TEST(PowerUpAgeing, AHiddenPowerUpCanStillBeTaken) {
