@@ -41,16 +41,11 @@ bool SpawnEnemy(Game& g, int point) {
   QuotaOfDraw(s, draw) -= 1;
 
   TTank& t = s.Tanks[std::size_t(slot)];
-  const KindValues& v = StartingValues[KindOfDraw[draw]];
   t.Kind = KindOfDraw[draw];
   t.X = s.SpawnPoints[std::size_t(point)].X;
   t.Y = s.SpawnPoints[std::size_t(point)].Y;
   t.Width = t.Height = 40;
-  t.Armour = v.Armour;
-  t.Speed = v.Speed;
-  t.ShotSpeed = v.ShotSpeed;
-  t.AmmoKind = v.AmmoKind;
-  t.Terrain = v.Terrain;
+  PutStartingValues(t, t.Kind);
   t.CarriesPowerUp = g.Rnd(8) == 4;
   t.ShotInFlight = false;
   t.Alive = true;

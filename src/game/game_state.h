@@ -103,6 +103,16 @@ constexpr std::array<KindValues, 5> StartingValues = {{
     {4, 2, 8, AmmoFast, TerrainHover, 1000},     // smart: hovers, fires fast shots
 }};
 
+// A tank takes the starting values of a kind: armour, speed, shot speed, ammunition, terrain.
+inline void PutStartingValues(TTank& t, std::uint8_t kind) {
+  const KindValues& v = StartingValues[kind];
+  t.Armour = v.Armour;
+  t.Speed = v.Speed;
+  t.ShotSpeed = v.ShotSpeed;
+  t.AmmoKind = v.AmmoKind;
+  t.Terrain = v.Terrain;
+}
+
 struct GameState : TLevel {
   std::array<TTank, TankSlots> Tanks{};
   std::array<TShot, ShotSlots> Shots{};

@@ -11,16 +11,6 @@ namespace {
 
 constexpr int PlayerSize = 40;
 
-// Every player tank is a small tank; these are its values when it is new.
-void PutFreshValues(TTank& t) {
-  const KindValues& v = StartingValues[KindSmall];
-  t.Armour = v.Armour;
-  t.Speed = v.Speed;
-  t.ShotSpeed = v.ShotSpeed;
-  t.AmmoKind = v.AmmoKind;
-  t.Terrain = v.Terrain;
-}
-
 // Message 3 for a player tank, with all ten fields.
 void SendPlayerSpawn(Game& g, int slot) {
   const TTank& t = g.S.Tanks[std::size_t(slot)];
@@ -38,7 +28,7 @@ void PutOwnTankBack(Game& g, std::int32_t x) {
   t.X = x;
   t.Y = 440;
   t.Width = t.Height = PlayerSize;
-  PutFreshValues(t);
+  PutStartingValues(t, KindSmall);  // every player tank is a small tank
   t.ShotInFlight = false;
   t.Dir = DirUp;
   t.CarriesPowerUp = false;
@@ -67,7 +57,7 @@ void PlacePlayerTank(Game& g, int slot, int x, int y) {
     t.Terrain = saved.Terrain;
     t.AmmoKind = saved.AmmoKind;
   } else {
-    PutFreshValues(t);
+    PutStartingValues(t, KindSmall);  // every player tank is a small tank
   }
   t.CarriesPowerUp = false;
   t.ShotInFlight = false;

@@ -27,16 +27,11 @@ inline void BuildBattlefield(GameState& s, bool walls) {
   for (TTank& t : s.Tanks) t = TTank{};
   for (int k = FirstEnemySlot; k < TankSlots; ++k) {
     TTank& t = s.Tanks[std::size_t(k)];
-    const KindValues& v = StartingValues[std::size_t(k % 5)];
     t.Kind = static_cast<std::uint8_t>(k % 5);
     t.X = 10 + 64 * (k - FirstEnemySlot);
     t.Y = 310;
     t.Width = t.Height = 40;
-    t.Armour = v.Armour;
-    t.Speed = v.Speed;
-    t.ShotSpeed = v.ShotSpeed;
-    t.AmmoKind = v.AmmoKind;
-    t.Terrain = v.Terrain;
+    PutStartingValues(t, t.Kind);
     t.Dir = static_cast<std::uint8_t>(k % 4);
     t.CarriesPowerUp = k % 3 == 0;
     t.ShotInFlight = true;
@@ -47,9 +42,7 @@ inline void BuildBattlefield(GameState& s, bool walls) {
   own.X = 440;
   own.Y = 420;
   own.Width = own.Height = 40;
-  own.Armour = 1;
-  own.Speed = 2;
-  own.ShotSpeed = 5;
+  PutStartingValues(own, KindSmall);
   own.Dir = DirUp;
   own.ShotInFlight = true;
   own.Alive = true;

@@ -51,17 +51,12 @@ void World::TwoPlayer(bool host) {
 
 TTank& World::Tank(int slot, std::uint8_t kind, std::int32_t x, std::int32_t y, int dir) {
   TTank& t = S.Tanks[std::size_t(slot)];
-  const KindValues& v = StartingValues[kind];
   t = TTank{};
   t.Kind = kind;
   t.X = x;
   t.Y = y;
   t.Width = t.Height = 40;
-  t.Armour = v.Armour;
-  t.Speed = v.Speed;
-  t.ShotSpeed = v.ShotSpeed;
-  t.AmmoKind = v.AmmoKind;
-  t.Terrain = v.Terrain;
+  PutStartingValues(t, kind);
   t.Dir = static_cast<std::uint8_t>(dir);
   t.Alive = true;
   return t;
