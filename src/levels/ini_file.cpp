@@ -1,5 +1,6 @@
 #include "levels/ini_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -91,7 +92,10 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
   if (found == sections_.end()) return fallback;
   for (std::size_t i = found->second.First; i < found->second.Last; ++i) {
     const Entry& e = entries_[i];
-    if (SameName(View(e.Key), key)) return std::string(View(e.Value).substr(0, MaxValueLength));
+    if (!SameName(View(e.Key), key)) continue;
+    std::string_view value = View(e.Value);
+    value = value.substr(0, std::min(value.find('\0'), MaxValueLength));
+    return std::string(value);
   }
   return fallback;
 }

@@ -18,7 +18,8 @@ class IniFile {
  public:
   // Only this much of a file is read: a level file of 401 blocks is about 20 KB.
   static constexpr std::size_t MaxFileBytes = std::size_t(1) << 20;
-  // Longer values are cut, as the profile reader's buffer of 2048 characters cuts them.
+  // Values come back as the profile reader's C strings do: ending at a zero byte,
+  // and cut to its buffer of 2048 characters.
   static constexpr std::size_t MaxValueLength = 2047;
 
   IniFile() = default;

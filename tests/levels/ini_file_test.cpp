@@ -52,9 +52,11 @@ TEST(IniFile, TheFirstOfARepeatedSectionOrKeyCounts) {
   EXPECT_EQ(ini.ReadString("Wall0", "Top", "0"), "0");
 }
 
-TEST(IniFile, CutsOverlongValuesAsTheProfileReaderDoes) {
-  const IniFile ini = IniFile::FromText("[A]\nName=" + std::string(5000, 'x') + "\n");
+TEST(IniFile, CutsValuesAsTheProfileReaderDoes) {
+  using namespace std::string_literals;
+  const IniFile ini = IniFile::FromText("[A]\nName=" + std::string(5000, 'x') + "\nZero=12\0" "34\n"s);
   EXPECT_EQ(ini.ReadString("A", "Name", "?"), std::string(IniFile::MaxValueLength, 'x'));
+  EXPECT_EQ(ini.ReadString("A", "Zero", "?"), "12");
 }
 
 TEST(IniFile, AMissingFileOrADirectoryReadsAsEmpty) {
