@@ -2,7 +2,6 @@
 // to the main window's handlers, and runs the event loop. The loop sleeps
 // until the next tick is due or an event arrives.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <ctime>
 #include <string>
@@ -55,7 +54,6 @@ int main(int, char**) {
     SDL_Log("Tamberlock cannot start: %s", SDL_GetError());
     return 1;
   }
-  TTF_Init();
   {
     tl::SdlDisplay display;
     if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
@@ -107,7 +105,6 @@ int main(int, char**) {
     }
     form.FormClose();
   }
-  TTF_Quit();
   SDL_Quit();
   return 0;
 }
