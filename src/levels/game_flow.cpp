@@ -127,4 +127,24 @@ void RestartAtNextLevel(Game& g) {
   StartLevelOf(g, s.LevelNumber, false);
 }
 
+void LevelWonByHost(Game& g, std::int32_t n) {
+  GameState& s = g.S;
+  // The host carries the players over and runs the enemies; this side only follows.
+  s.LevelNumber = n;
+  g.Timer2.Stop();
+  s.LevelsWon += 1;
+  s.CarryOver = true;
+  StartLevelOf(g, s.LevelNumber, true);
+}
+
+void LevelScoresReceived(Game& g, std::int32_t levelScore, std::int32_t totalScore) {
+  GameState& s = g.S;
+  // CarryOver makes each side answer once, which ends the exchange.
+  if (!s.ShowResults || !s.CarryOver) return;
+  s.CarryOver = false;
+  s.OtherLevelScore = levelScore;
+  s.OtherTotalScore = totalScore;
+  SendGameMessage(g, MsgLevelScores, Fields({s.LevelScore, s.TotalScore}));
+}
+
 }  // namespace tl

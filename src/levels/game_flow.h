@@ -19,4 +19,10 @@ std::int32_t DrawRandomLevel(Game& g);
 // Skip to the next level with a fresh score (F2 on the authoritative side).
 void RestartAtNextLevel(Game& g);
 
+// The joining side follows the host's won level (message 14): level n comes next.
+void LevelWonByHost(Game& g, std::int32_t n);
+// The other side's scores reach the results screen (message 19): kept and
+// answered once per won level, ignored otherwise.
+void LevelScoresReceived(Game& g, std::int32_t levelScore, std::int32_t totalScore);
+
 }  // namespace tl

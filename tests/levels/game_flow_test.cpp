@@ -305,5 +305,52 @@ TEST_F(GameFlow, SkippingToTheNextLevelStartsTheScoreAfresh) {
   EXPECT_EQ(rig.Net.Sent, (Sent{{MsgNewGame, "2;"}}));
 }
 
+TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
+  s.SinglePlayer = false;
+  s.IsHost = false;
+  NewGame(rig.G);
+  s.LevelScore = 30;
+  s.EnemyFireOdds = 44;
+  s.SavedPlayers[1].Speed = 0;
+  s.Tanks[1].Speed = 3;
+  rig.G.StartTimer2();
+
+  LevelWonByHost(rig.G, 3);
+
+  EXPECT_EQ(s.LevelNumber, 3);
+  EXPECT_FALSE(rig.Form.Timer2.Enabled());
+  EXPECT_EQ(s.LevelsWon, 1);
+  EXPECT_TRUE(s.CarryOver);
+  EXPECT_TRUE(s.ShowResults);
+  EXPECT_EQ(s.TotalScore, 30);
+  EXPECT_EQ(s.ResultsLevel, 1);
+  EXPECT_EQ(s.EnemyFireOdds, 44);          // the host runs the enemies
+  EXPECT_EQ(s.SavedPlayers[1].Speed, 0);   // and places the players
+  EXPECT_EQ(rnd.Draws(), 0u);
+  EXPECT_TRUE(rig.Net.Sent.empty());
+}
+
+// The host sends its scores, the joining side answers once, the host answers
+// that once more, and the joining side ignores the last answer.
+TEST_F(GameFlow, ScoresAreExchangedOncePerWonLevel) {
+  s.SinglePlayer = false;
+  s.IsHost = false;
+  s.LevelScore = 15;
+  s.TotalScore = 200;
+  LevelScoresReceived(rig.G, 7, 8);  // not on the results screen: ignored
+  EXPECT_TRUE(rig.Net.Sent.empty());
+
+  LevelWonByHost(rig.G, 2);
+  LevelScoresReceived(rig.G, 40, 300);
+  EXPECT_EQ(s.OtherLevelScore, 40);
+  EXPECT_EQ(s.OtherTotalScore, 300);
+  EXPECT_FALSE(s.CarryOver);
+  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgLevelScores, "15;215;"}}));
+
+  LevelScoresReceived(rig.G, 41, 301);
+  EXPECT_EQ(s.OtherLevelScore, 40);
+  EXPECT_EQ(rig.Net.Sent.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tl
