@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "level_dir.h"
+#include "level_fixture.h"
 #include "levels/ini_file.h"
 #include "levels/level_loader.h"
 #include "support/doubles.h"
@@ -13,14 +13,7 @@
 namespace tl {
 namespace {
 
-class BadLevelFile : public testing::Test {
- protected:
-  test::LevelDir dir;
-  test::Rig rig{dir.ProgramDir()};
-  GameState& s = rig.S;
-
-  void Load(const std::string& bytes) { StartLevel(rig.G, dir.WriteLevel(1, bytes), false); }
-};
+using BadLevelFile = test::LevelTest;
 
 std::string RandomBytes(std::uint32_t seed, std::size_t size) {
   std::mt19937 gen(seed);

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "game/messages.h"
-#include "level_dir.h"
+#include "level_fixture.h"
 #include "levels/level_files.h"
 #include "support/doubles.h"
 
@@ -17,11 +16,8 @@ namespace {
 using Sent = std::vector<test::SentMessage>;
 
 // Three level files, level1 to level3, each naming itself.
-class GameFlow : public testing::Test {
+class GameFlow : public test::LevelTest {
  protected:
-  test::LevelDir dir;
-  test::Rig rig{dir.ProgramDir()};
-  GameState& s = rig.S;
   Random& rnd = rig.Form.Rnd;
 
   GameFlow() {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "level_dir.h"
+#include "level_fixture.h"
 
 namespace tl {
 namespace {

@@ -2,18 +2,14 @@
 // real main window.
 #include <gtest/gtest.h>
 
-#include "level_dir.h"
+#include "level_fixture.h"
 #include "support/doubles.h"
 
 namespace tl {
 namespace {
 
-class LevelIntro : public testing::Test {
+class LevelIntro : public test::LevelTest {
  protected:
-  test::LevelDir dir;
-  test::Rig rig{dir.ProgramDir()};
-  GameState& s = rig.S;
-
   // Button 4 on the title screen starts a new game.
   void StartFromTitle() {
     rig.Keys.Held.set(Button(4));

@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/messages.h"
-#include "level_dir.h"
+#include "level_fixture.h"
 #include "support/doubles.h"
 
 namespace tl {
 namespace {
 
-class LevelLoader : public testing::Test {
- protected:
-  test::LevelDir dir;
-  test::Rig rig{dir.ProgramDir()};
-  GameState& s = rig.S;
-
-  // Loads the text as level 1, the way a new game does.
-  void Load(const std::string& text) { StartLevel(rig.G, dir.WriteLevel(1, text), false); }
-};
+using LevelLoader = test::LevelTest;
 
 void ExpectQuotas(const GameState& s, std::array<std::int32_t, 5> q) {
   EXPECT_EQ((std::array{s.QuotaSmall, s.QuotaLarge, s.QuotaBauta, s.QuotaFast, s.QuotaSmart}), q);

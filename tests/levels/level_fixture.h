@@ -1,10 +1,15 @@
 #pragma once
 // A program directory of its own for each test, with a levels/ folder to fill.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "levels/level_loader.h"
+#include "support/doubles.h"
 
 namespace tl::test {
 
@@ -40,6 +45,17 @@ class LevelDir {
 
  private:
   std::filesystem::path root_;
+};
+
+// The main window on its own program directory.
+class LevelTest : public testing::Test {
+ protected:
+  LevelDir dir;
+  Rig rig{dir.ProgramDir()};
+  GameState& s = rig.S;
+
+  // Starts the text as level 1, the way a new game does.
+  void Load(const std::string& text) { StartLevel(rig.G, dir.WriteLevel(1, text), false); }
 };
 
 }  // namespace tl::test
