@@ -35,6 +35,9 @@ void SaveForNextLevel(GameState& s, int slot) {
 // drawn covers 1 to 100, so later files never come up in random order.
 std::int32_t RandomLevelCount(const GameState& s) { return std::clamp(s.LevelFileCount, 0, MaxRandomLevels); }
 
+// Wrapping past the largest number finds no file and so goes back to level 1.
+std::int32_t LevelAfter(std::int32_t n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u); }
+
 bool AllUsed(const GameState& s, std::int32_t count) {
   for (std::int32_t n = 1; n <= count; ++n)
     if (!s.LevelUsed[std::size_t(n)]) return false;
@@ -88,8 +91,7 @@ void LevelWon(Game& g) {
 
 std::int32_t NextLevelNumber(Game& g) {
   const GameState& s = g.S;
-  // Wrapping past the largest number finds no file and so goes back to level 1.
-  std::int32_t n = s.RandomLevels ? DrawRandomLevel(g) : static_cast<std::int32_t>(static_cast<std::uint32_t>(s.LevelNumber) + 1u);
+  std::int32_t n = s.RandomLevels ? DrawRandomLevel(g) : LevelAfter(s.LevelNumber);
   // A missing file: one more draw, which is not tested again; in sequence, back to level 1.
   if (!LevelFileExists(LevelFileName(s, n))) n = s.RandomLevels ? DrawRandomLevel(g) : 1;
   return n;

@@ -39,8 +39,9 @@ IniFile IniFile::Read(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return ini;
   std::ifstream in(path, std::ios::binary);
   if (!in) return ini;
-  ini.text_.resize(MaxFileBytes);
-  in.read(ini.text_.data(), std::streamsize(MaxFileBytes));
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  ini.text_.resize(ec ? MaxFileBytes : std::min<std::uintmax_t>(size, MaxFileBytes));
+  in.read(ini.text_.data(), std::streamsize(ini.text_.size()));
   ini.text_.resize(std::size_t(in.gcount()));
   ini.Parse();
   return ini;

@@ -19,9 +19,10 @@ constexpr std::array<BlockSize, 6> BlockSizes = {{
     {40, 40, 4}, {40, 40, 0}, {40, 40, 0}, {20, 20, 1}, {40, 40, 8}, {40, 40, 0},
 }};
 
-// Waves 0 to 8 belong to the level; the taunts 9 to 12 may play on.
+// Waves 0 to 8 belong to the level; the voice clips 9 to 12 may play on.
 constexpr int LastLevelWave = WaveSweepDown;
 
+// Raises ConversionError when the value is not a whole number.
 std::int32_t ReadInteger(const IniFile& ini, std::string_view section, std::string_view key, const char* fallback) {
   return StrToInt(ini.ReadString(section, key, fallback));
 }
