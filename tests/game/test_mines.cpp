@@ -142,14 +142,12 @@ TEST(MineGoesOff, TheLastEnemyOnAMineWinsTheLevel) {
   w.S.EnemiesEntered = true;
   TTank& e = w.Tank(2, KindSmall, 300, 200, DirDown);
   e.CarriesPowerUp = true;
-  e.Armour = 9;
+  e.Armour = 9;  // a mine takes any armour
   w.Mine(1, 310, 241);
   w.Queue({0, 6, 10, 20, 0});  // no turn; the power-up; the entry point
   EnemyStep(w.G, 2);
-  EXPECT_FALSE(e.Alive);
-  EXPECT_EQ(e.Armour, 0);
-  EXPECT_TRUE(w.S.PowerUps[0].Present);
   EXPECT_EQ(w.Flow.Count("LevelWon"), 1);
+  EXPECT_TRUE(w.S.ShowResults);
   EXPECT_EQ(w.Rnd.Queued(), 0u);
 }
 

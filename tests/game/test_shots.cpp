@@ -433,6 +433,7 @@ TEST(ShotPass, OnePlayerGameSendsNothing) {
   w.S.EnemiesEntered = true;
   w.Block(BlockStone, 100, 100);
   w.Tank(2, KindSmall, 300, 100, DirUp).CarriesPowerUp = true;
+  w.Tank(4, KindLarge, 500, 300, DirUp);  // the level goes on
   w.Shot(0, 95, 110, DirRight);
   w.Shot(1, 295, 110, DirRight);
   w.Shot(3, 300, 415, DirDown);
