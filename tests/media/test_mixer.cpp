@@ -152,12 +152,14 @@ TEST(Mixer, ALoopIsNeverDoubledAndAFrequencyChangeDoesNotRestartIt) {
   }
   EXPECT_NEAR(out.Left(19), (300 + 180 * 0.5f + 19 * 0.5f) / 1000 * Master, 1e-5) << "it goes on at half speed";
 
-  Render(m, 2000);  // past the end: it wraps
+  const float before = Render(m, 2000).Left(1999);  // past the end: it wraps
   EXPECT_TRUE(m.MainPlaying(0));
   m.Play(0);
   m.SetFrequency(0, 0);
   out = Render(m, 400);
   EXPECT_NEAR(out.Left(399), 0.399f * Master, 1e-5) << "Play starts it over";
+  EXPECT_NEAR(out.Left(0), before, 0.01f) << "the old run fades out under the new one";
+  EXPECT_LT(out.LargestStep(), 0.01f);
 }
 
 TEST(Mixer, ALoopTakesNewValuesAtOnceAndEffectsAtTheirNextPlay) {
