@@ -268,10 +268,14 @@ void Simulator::Setting(const std::string& name, const std::string& value) {
 void Simulator::Poke(const std::string& rest) {
   const std::vector<std::string> a = Words(rest);
   GameState& s = form_.S;
-  if (a.size() == 2) {
-    Setter set{a[0], a[1]};
+  static const std::set<std::string> records = {"tank", "shot", "mine", "block", "powerup"};
+  if (a.size() >= 2 && !records.count(a[0])) {
+    // A scalar: the value is the rest of the line, so texts may hold blanks.
+    const std::size_t nameAt = rest.find(a[0]);
+    const std::string value = rest.substr(rest.find_first_not_of(" \t", nameAt + a[0].size()));
+    Setter set{a[0], value};
     VisitScalars(s, set);
-    if (a[0] == "ShowBackground") set.found = true, s.ShowBackground = Number(a[1], 0, 1) == 1;
+    if (a[0] == "ShowBackground") set.found = true, s.ShowBackground = Number(value, 0, 1) == 1;
     if (!set.found) throw ScriptError("no field '" + a[0] + "'");
     return;
   }
