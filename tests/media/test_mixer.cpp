@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "media/mixer.h"
@@ -27,7 +28,7 @@ MixerItem Ramp(int length, bool looped) {
 // Starts at its peak, so a wrap that loses the first sample would show.
 MixerItem Wave(double cycles, int length, std::int32_t rate, bool looped) {
   MixerItem item{{}, rate, looped};
-  for (int i = 0; i < length; ++i) item.Samples.push_back(float(std::cos(2 * M_PI * cycles * i / length)));
+  for (int i = 0; i < length; ++i) item.Samples.push_back(float(std::cos(2 * std::numbers::pi * cycles * i / length)));
   return item;
 }
 
@@ -245,7 +246,7 @@ TEST(Mixer, ALoopWrapsWithoutAClick) {
   m.SetFrequency(0, 37000);  // positions between samples, and across the wrap
   m.Play(0);
   const Frames out = Render(m, 5000);
-  const float steepest = float(2 * M_PI * 10 / 1000 * 37000.0 / Rate) * Master;
+  const float steepest = float(2 * std::numbers::pi * 10 / 1000 * 37000.0 / Rate) * Master;
   EXPECT_LT(out.LargestStep(), steepest * 1.01f);
   EXPECT_GT(out.LargestStep(), steepest * 0.9f);
 }
