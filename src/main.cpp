@@ -8,6 +8,7 @@
 
 #include "frontend/main_form.h"
 #include "media/sdl/sdl_platform.h"
+#include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
@@ -68,7 +69,7 @@ int main(int, char**) {
     canvas.SetTarget(&surface.Back());
     surface.SetReady(false);
 
-    tl::SilentSoundList sound;
+    tl::SdlSoundList sound;
     tl::SdlKeyboardInput keys(display.Window());
     tl::NoSession net;
     tl::SdlClock clock;
