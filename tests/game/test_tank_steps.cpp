@@ -231,6 +231,7 @@ TEST(TankStep, NoFireDrawWithAShotInFlightOrAfterAnEdgeStop) {
   TTank& t = w.Tank(2, KindSmall, 300, 200, DirLeft);
   t.ShotInFlight = true;
   const std::uint64_t before = w.Rnd.Draws();
+  w.Queue({0});
   StepTank(w.G, 2, DirLeft);
   EXPECT_EQ(w.Rnd.Draws() - before, 1u);  // the random turn only
   t.ShotInFlight = false;
