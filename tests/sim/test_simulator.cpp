@@ -34,6 +34,8 @@ TEST(Simulator, ScriptErrorsNameTheirLine) {
       {"poke tank 12 X 1\n", 1, "'12' is out of range 0..11"},
       {"poke mine 0 X 1\n", 1, "'0' is out of range 1..3"},
       {"poke block 1 X 5\n", 1, "'1' is out of range 0..0"},
+      {"poke LocalPlayer 2\n", 1, "'2' is out of range 0..1"},
+      {"poke BlockCount 402\n", 1, "'402' is out of range 0..401"},
       {"setting SimultanTanks 10\n", 1, "'10' is out of range 2..9"},
       {"mode both\n", 1, "unknown mode 'both'"},
       {"random 4\nnewgame\n", 2, ""},  // newgame draws nothing in sequential order
@@ -71,6 +73,8 @@ TEST(Simulator, PokesRecordsAndAppendsBlocks) {
   EXPECT_TRUE(st.Mines[3].Active);
   EXPECT_EQ(st.Lives, 7);
   EXPECT_EQ(st.CheatBuffer, "kv");
+  s.Run("poke BlockCount 1\n");
+  EXPECT_EQ(st.BlockCount, 1);
 }
 
 TEST(Simulator, DumpCarriesEveryRecordAndTheTimers) {
@@ -94,11 +98,29 @@ TEST(Simulator, TicksOnlyWhileTheFrameTimerRuns) {
   EXPECT_EQ(s.sim.Form().S.LevelTime, 0) << "Timer2 is not running";
 }
 
+TEST(Simulator, TicksRunThroughTheFrameTimerSoItCountsTheFrameRate) {
+  Sim s;
+  s.Run("tick 32\n");
+  EXPECT_EQ(s.sim.Form().DXTimer.FrameRate(), 0) << "less than a second has passed";
+  s.Run("tick\n");
+  EXPECT_EQ(s.sim.Form().DXTimer.FrameRate(), 32) << "33 frames in 1023 ms";
+}
+
 TEST(JsonString, EscapesAndKeepsTheOutputValid) {
   EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
   EXPECT_EQ(JsonString("line\nnext\t\x01"), "\"line\\nnext\\t\\u0001\"");
   EXPECT_EQ(JsonString("Tr\xC3\xA4sk"), "\"Tr\xC3\xA4sk\"");
   EXPECT_EQ(JsonString("$\xA3@"), "\"$\\u00a3@\"") << "a byte that is not UTF-8 is read as Latin-1";
+  // Byte sequences that look like UTF-8 but are not well-formed are Latin-1 too.
+  const std::pair<const char*, const char*> latin1[] = {
+      {"\xC0\x80", "\"\\u00c0\\u0080\""},                  // overlong NUL
+      {"\xE0\x80\xAF", "\"\\u00e0\\u0080\\u00af\""},       // overlong '/'
+      {"\xED\xA0\x80", "\"\\u00ed\\u00a0\\u0080\""},       // a surrogate
+      {"\xF4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // above U+10FFFF
+      {"\xE2\x82", "\"\\u00e2\\u0082\""},                  // cut short
+  };
+  for (const auto& [in, out] : latin1) EXPECT_EQ(JsonString(in), out);
+  EXPECT_EQ(JsonString("\xF0\x9F\x98\x80\xEF\xBF\xBD"), "\"\xF0\x9F\x98\x80\xEF\xBF\xBD\"");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // tamberlock-sim [--levels DIR] [--seed N] < SCRIPT
 // Runs the real game headless from a script and prints what happens as JSON lines.
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -36,10 +36,9 @@ int main(int argc, char** argv) {
       if (a == "--levels") {
         levels = v;
       } else {
-        char* end = nullptr;
-        const unsigned long n = std::strtoul(v.c_str(), &end, 10);
-        if (v.empty() || *end) Fail(0, "--seed wants a number");
-        seed = static_cast<std::uint32_t>(n);
+        const char* end = v.data() + v.size();
+        auto [p, ec] = std::from_chars(v.data(), end, seed);
+        if (v.empty() || ec != std::errc() || p != end) Fail(0, "--seed wants a number 0..4294967295");
       }
     } else {
       Fail(0, "usage: tamberlock-sim [--levels DIR] [--seed N] < SCRIPT");

@@ -162,8 +162,10 @@ void Simulator::Run(std::istream& script) {
 
 void Simulator::Tick() {
   if (!form_.DXTimer.Enabled()) return;
+  // One interval passes and the frame timer is polled as the idle loop polls
+  // it, so it counts the frame rate the play screen shows.
   clock_.Advance(static_cast<std::uint32_t>(form_.DXTimer.Interval()));
-  DXTimerTimer(form_.G);
+  if (form_.DXTimer.Poll(clock_.Milliseconds())) DXTimerTimer(form_.G);
 }
 
 void Simulator::Execute(const std::string& line) {
@@ -273,9 +275,14 @@ void Simulator::Poke(const std::string& rest) {
     // A scalar: the value is the rest of the line, so texts may hold blanks.
     const std::size_t nameAt = rest.find(a[0]);
     const std::string value = rest.substr(rest.find_first_not_of(" \t", nameAt + a[0].size()));
+    // The scalars that index a table stay within it.
+    if (a[0] == "LocalPlayer") Number(value, 0, 1);
+    if (a[0] == "BlockCount") Number(value, 0, MaxBlocks);
     Setter set{a[0], value};
     VisitScalars(s, set);
+    // Scalars outside the visited list: BlockCount is dumped beside the blocks.
     if (a[0] == "ShowBackground") set.found = true, s.ShowBackground = Number(value, 0, 1) == 1;
+    if (a[0] == "BlockCount") set.found = true, s.BlockCount = static_cast<std::int32_t>(Number(value));
     if (!set.found) throw ScriptError("no field '" + a[0] + "'");
     return;
   }
