@@ -4,6 +4,7 @@
 
 #include "frontend/input_box.h"
 #include "frontend/store.h"
+#include "levels/str_to_int.h"
 
 namespace tl {
 
@@ -44,7 +45,7 @@ HighScoreEntry ParseStoredEntry(const std::string& value) {
   entry.Text = at == std::string::npos ? std::string() : value.substr(0, at);
   // Values written without a level count still split into name and levels.
   if (value.find(NameSeparator) == std::string::npos) entry.Text += NameSeparator;
-  const auto score = StoredInteger(scoreFrom < value.size() ? std::string_view(value).substr(scoreFrom) : "");
+  const auto score = TryStrToInt(scoreFrom < value.size() ? std::string_view(value).substr(scoreFrom) : "");
   if (!score) return HighScoreTable::EmptyPlace();
   entry.Score = *score;
   return entry;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "frontend/store.h"
-#include "game/game.h"
+#include "game/game_state.h"
+#include "levels/level_files.h"
+#include "levels/str_to_int.h"
 #include "media/sprite_list.h"
 
 namespace tl {
@@ -19,23 +21,15 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// Level files level1, level2, ... without a gap; random order knows levels
-// 1 to 100 only, so counting stops there.
-std::int32_t CountLevelFiles(const GameState& s) {
-  std::int32_t count = 0;
-  while (count < MaxRandomLevels && FileExists(LevelFileName(s, count + 1))) ++count;
-  return count;
-}
-
 bool StoredCheck(Store& registry, const char* name) { return RegistryRead(registry, name) == "1"; }
 
 // A stored index, or the default when it is no number or names no item.
 std::int32_t StoredIndex(Store& registry, const char* name, std::int32_t items, std::int32_t fallback) {
-  const auto index = StoredInteger(RegistryRead(registry, name));
+  const auto index = TryStrToInt(RegistryRead(registry, name));
   return index && *index >= 0 && *index < items ? *index : fallback;
 }
 
-std::int32_t NumberOr(const char* text, std::int32_t fallback) { return StoredInteger(text).value_or(fallback); }
+std::int32_t NumberOr(const char* text, std::int32_t fallback) { return TryStrToInt(text).value_or(fallback); }
 
 template <std::size_t N>
 std::int32_t Step(std::int32_t index, int step, bool wrap) {

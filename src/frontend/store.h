@@ -1,10 +1,8 @@
 #pragma once
 // The game's "registry": named text values under a key, kept from one run to
 // the next. Settings and the high-score table live under one key.
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tl {
@@ -41,9 +39,5 @@ constexpr std::size_t MaxStoredTextLength = 255;
 std::string RegistryRead(Store& store, const std::string& name);
 // Writes values of the game's key; a store that cannot be written loses them silently.
 void RegistryWrite(Store& store, const std::vector<StoredValue>& values);
-
-// A stored number: a signed 32-bit decimal with an optional leading minus and
-// nothing else. Anything else is not a number.
-std::optional<std::int32_t> StoredInteger(std::string_view text);
 
 }  // namespace tl

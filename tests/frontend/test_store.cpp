@@ -55,18 +55,6 @@ TEST(RegistryRead, GivesTheTextAsTheGameReadsIt) {
   EXPECT_EQ(RegistryRead(other, "Value"), "") << "only the game's own key is read";
 }
 
-TEST(StoredInteger, AcceptsOnlyPlainSigned32BitDecimals) {
-  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-      {"0", 0},           {"7", 7},        {"007", 7},         {"-1", -1},
-      {"2147483647", INT32_MAX},           {"-2147483648", INT32_MIN},
-      {"2147483648", {}}, {"-2147483649", {}}, {"99999999999999999999", {}},
-      {"", {}},           {"-", {}},       {" 1", {}},         {"1 ", {}},
-      {"+1", {}},         {"1a", {}},      {"0x10", {}},       {"$10", {}},
-      {"1.5", {}},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(StoredInteger(text), value) << "'" << text << "'";
-}
-
 TEST(FileStore, RoundTripsEveryByteInKeysNamesAndValues) {
   ScratchDir dir;
   FileStore store(dir.Str() + "/deeper/tamberlock");
