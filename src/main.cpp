@@ -11,6 +11,7 @@
 #include "frontend/ui/dialogs.h"
 #include "media/sdl/bmp_reader.h"
 #include "media/sdl/sdl_platform.h"
+#include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
@@ -71,7 +72,7 @@ int main(int, char**) {
     canvas.SetTarget(&surface.Back());
     surface.SetReady(false);
 
-    tl::SilentSoundList sound;
+    tl::SdlSoundList sound;
     tl::SdlKeyboardInput keys(display.Window());
     tl::NoSession net;
     tl::SdlClock clock;
