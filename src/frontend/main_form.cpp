@@ -18,7 +18,7 @@ MainForm::MainForm(Platform p, FrontEnd f)
     : DXInput(p.Keys),
       G{S, p.Display, p.Sound, DXInput, p.Net, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this},
       registry_(f.Registry ? *f.Registry : noStore_),
-      boxes_(f.Boxes ? *f.Boxes : noBoxes_) {
+      nameBox_(f.NameBox ? *f.NameBox : noBoxes_) {
   Attach(G);
   DXTimer.SetInterval(31);
 }
@@ -43,7 +43,7 @@ void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
 
 void MainForm::FormClose() { HighScores.Write(registry_); }
 
-bool MainForm::OfferHighScore() { return HighScores.Offer(boxes_, S.TotalScore, S.LevelsWon, S.Cheated); }
+bool MainForm::OfferHighScore() { return HighScores.Offer(nameBox_, S.TotalScore, S.LevelsWon, S.Cheated); }
 
 void MainForm::KeyDown(Key key, bool alt) { FormKeyDown(G, key, alt); }
 void MainForm::KeyUp(Key key) { FormKeyUp(G, key); }

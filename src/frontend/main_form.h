@@ -28,7 +28,7 @@ struct Platform {
 // and no box can be shown.
 struct FrontEnd {
   Store* Registry = nullptr;
-  InputBox* Boxes = nullptr;
+  InputBox* NameBox = nullptr;  // the high-score entry's boxes
 };
 
 // The main window: owns the game state, the timers and the input component,
@@ -76,13 +76,11 @@ class MainForm : public LevelFlow {
   void ToggleFullScreen() override { fullScreenRequested_ = true; }
   bool OfferHighScore() override;
 
-  Store& Registry() { return registry_; }
-
  private:
   NoStore noStore_;
   NoInputBox noBoxes_;
   Store& registry_;
-  InputBox& boxes_;
+  InputBox& nameBox_;
   bool closeRequested_ = false;
   bool fullScreenRequested_ = false;
 };

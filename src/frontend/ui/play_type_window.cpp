@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -35,17 +36,27 @@ constexpr Rect Panel1{0, PlayType::ClientHeight - 41, 193, 41};
 
 constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }
 
-void DrawPlayType(PlayType& d) {
-  // A radio group spreads its items evenly below its caption.
-  GroupBox(RadioGroup1, "Choose Play Mode");
-  for (int i = 0; i < 2; ++i) {
-    const std::string id = "##mode" + std::to_string(i);
-    if (RadioButton(id.c_str(), Inside(RadioGroup1, 8, 16 + 22 * float(i), 177, 20), PlayType::PlayModes[std::size_t(i)],
-                    d.RadioGroup1 == i, d.Focus == C::RadioGroup1 && d.RadioGroup1 == i)) {
-      d.RadioGroup1 = i;
-      d.Focus = C::RadioGroup1;
+// A radio group: its caption, then its items one below the other; a click
+// chooses the item and puts the focus on the group.
+template <std::size_t N>
+void RadioGroup(PlayType& d, const char* id, const Rect& r, const char* caption,
+                const std::array<const char*, N>& items, float top, float step, float height,
+                std::int32_t& chosen, C control) {
+  GroupBox(r, caption);
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string itemId = id + std::to_string(i);
+    const bool selected = chosen == std::int32_t(i);
+    if (RadioButton(itemId.c_str(), Inside(r, 8, top + step * float(i), r.W - 16, height), items[i], selected,
+                    d.Focus == control && selected)) {
+      chosen = std::int32_t(i);
+      d.Focus = control;
     }
   }
+}
+
+void DrawPlayType(PlayType& d) {
+  RadioGroup(d, "##mode", RadioGroup1, "Choose Play Mode", PlayType::PlayModes, 16, 22, 20, d.RadioGroup1,
+             C::RadioGroup1);
 
   GroupBox(GroupBox1, "Miscellaneous settings");
   const auto check = [&](const char* id, const Rect& r, const char* caption, bool& value, C control) {
@@ -61,16 +72,8 @@ void DrawPlayType(PlayType& d) {
   check("##cb3", Inside(GroupBox2, 8, 24, 97, 17), "Fixed Bitcount", d.CheckBox3, C::CheckBox3);
   check("##cb4", Inside(GroupBox2, 8, 40, 97, 17), "Fixed Ratio", d.CheckBox4, C::CheckBox4);
   check("##cb5", Inside(GroupBox2, 8, 56, 73, 17), "Fixed Size", d.CheckBox5, C::CheckBox5);
-  const Rect radioGroup2 = Inside(GroupBox2, 112, 16, 73, 65);
-  GroupBox(radioGroup2, "Bitcount");
-  for (int i = 0; i < 3; ++i) {
-    const std::string id = "##bits" + std::to_string(i);
-    if (RadioButton(id.c_str(), Inside(radioGroup2, 8, 14 + 16 * float(i), 57, 16), PlayType::BitCounts[std::size_t(i)],
-                    d.RadioGroup2 == i, d.Focus == C::RadioGroup2 && d.RadioGroup2 == i)) {
-      d.RadioGroup2 = i;
-      d.Focus = C::RadioGroup2;
-    }
-  }
+  RadioGroup(d, "##bits", Inside(GroupBox2, 112, 16, 73, 65), "Bitcount", PlayType::BitCounts, 14, 16, 16,
+             d.RadioGroup2, C::RadioGroup2);
 
   GroupBox(GroupBox3, "Difficulty / speed settings");
   Label(GroupBox3.X + 8, GroupBox3.Y + 16, "Number of simultaneous tanks:");
