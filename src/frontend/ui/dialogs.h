@@ -17,8 +17,9 @@ bool ShowSettingsDialog(Store& registry, SettingsTarget target);
 // close box closes it too. A dialog that cannot be shown is closed by its close box.
 void RunPlayType(PlayType& dialog);
 
-// The high-score name box as a modal window over the game window, and the
-// error box as the window system's message box.
+// The high-score name box and the error box, each a modal window over the
+// game window. Where no window can be made, the name box is unavailable and
+// the error box falls back to SDL's own message box.
 class ImGuiInputBox : public InputBox {
  public:
   explicit ImGuiInputBox(SDL_Window* parent) : parent_(parent) {}
