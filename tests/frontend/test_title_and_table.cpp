@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "levels/players.h"
 #include "support/doubles.h"
 #include "support/front_end_doubles.h"
 
@@ -145,6 +146,23 @@ TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
   bare.S.TotalScore = 700;
   EXPECT_FALSE(bare.G.Flow.OfferHighScore()) << "no box to ask with: no entry";
   EXPECT_EQ(bare.Form.HighScores.Entries[0], HighScoreTable::EmptyPlace());
+}
+
+TEST(MainFormTable, AGameOverTakesTheNameFirstThenShowsTheTitleWithTheEntry) {
+  FrontRig rig;
+  GameState& s = rig.R.S;
+  s.Playing = true;
+  s.LocalPlayerOut = true;
+  s.TotalScore = 4200;
+  s.LevelsWon = 2;
+  rig.Boxes.Ok("Ann");
+  ContinueAfterOut(rig.R.G);
+  EXPECT_EQ(rig.Boxes.Asked.size(), 1u);
+  EXPECT_FALSE(s.Playing);
+  const std::vector<TextCall> texts = rig.Frame();
+  EXPECT_NE(Find(texts, "1   -   Ann"), nullptr);
+  EXPECT_NE(Find(texts, "4200 - 2"), nullptr);
+  EXPECT_NE(Find(texts, "Your Score - "), nullptr) << "the last game's score stays on the title";
 }
 
 }  // namespace
