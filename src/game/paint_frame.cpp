@@ -137,8 +137,9 @@ void PaintHud(Game& g) {
   c.TextOut(570, 456, "FPS: " + std::to_string(g.DXTimer.FrameRate()));
   c.TextOut(0, 0, "TIME: " + std::to_string(s.LevelTime));
   c.TextOut(30, 456, std::to_string(s.Lives));
-  // Smart tanks are not counted among the enemies still to come.
-  c.TextOut(620, 6, std::to_string(s.QuotaSmall + s.QuotaLarge + s.QuotaBauta + s.QuotaFast));
+  // Smart tanks are not counted among the enemies still to come. A level file
+  // may give any quotas, so the sum is taken in 64 bits.
+  c.TextOut(620, 6, std::to_string(std::int64_t(s.QuotaSmall) + s.QuotaLarge + s.QuotaBauta + s.QuotaFast));
   const TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
   if (own.Armour > 1) {
     c.SetColor(Cyan);

@@ -170,6 +170,15 @@ TEST(PaintHud, ArmourNumberOnlyFromTwoUp) {
   }
 }
 
+TEST(PaintHud, QuotasFromALevelFileNeverOverflowTheCount) {
+  Rig rig;
+  rig.S.QuotaSmall = rig.S.QuotaLarge = rig.S.QuotaBauta = 2147483647;
+  rig.S.QuotaFast = 4;
+  PaintHud(rig.G);
+  ASSERT_NE(rig.Display.Canvas.Find("6442450945"), nullptr);
+  EXPECT_EQ(rig.Display.Canvas.Find("6442450945")->X, 620);
+}
+
 TEST(PaintIntro, ThreeCentredLinesInTheirFonts) {
   Rig rig;
   rig.S.LevelNumber = 12;

@@ -1,0 +1,25 @@
+﻿[levelinfo]
+ name = Odd Corners 
+Difficulty=Hard
+SmallTanks=-3
+LargeTanks=2147483647
+BautaTanks=0
+FastTanks=1
+SmartTanks=1
+[Wall0]
+WallType=257
+Top=-40
+Left=620
+[Wall1]
+WallType=0
+Top=2147483647
+Left=-2147483648
+[Wall2]
+WallType=9
+Top=460
+Left=300
+[WALL3]
+walltype=6
+Top=0
+[Wall0]
+WallType=1

@@ -1,0 +1,62 @@
+#pragma once
+// The main window as a fuzz target drives it: the real rules and the real
+// painting into an off-screen back surface, with doubles that keep nothing.
+#include <cstdint>
+#include <string>
+
+#include "frontend/main_form.h"
+#include "media/sprite_list.h"
+#include "media/sprite_surface.h"
+
+namespace tl::fuzz {
+
+class SilentBoxes : public MessageBoxes {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+};
+
+// Keys and buttons held, as the input component reads them.
+class HeldStates : public InputSource {
+ public:
+  InputBits Held;
+  InputBits Poll() override { return Held; }
+};
+
+// One back surface with the sprites, made once per process: what is painted
+// never feeds back into the rules, so every game may paint on the same one.
+inline SpriteSurface& SharedDisplay() {
+  static SpriteList sprites;
+  static NoFontCanvas canvas;
+  static SpriteSurface surface = (MakeSprites(sprites), SpriteSurface(sprites, canvas));
+  return surface;
+}
+
+struct FuzzGame {
+  SpriteSurface& Display = SharedDisplay();
+  SilentSoundList Sound;
+  HeldStates Keys;
+  NoSession Net;
+  ManualClock Time;
+  SilentBoxes Boxes;
+  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  Game& G = Form.G;
+  GameState& S = Form.S;
+
+  explicit FuzzGame(const std::string& levelsDir, std::uint32_t seed = 1) {
+    Form.FormCreate("./", seed);
+    S.LevelsDir = WithTrailingSeparator(levelsDir);
+    Form.DXDrawInitialize();
+  }
+
+  // Frame ticks as the idle loop delivers them, 31 ms apart, with the game
+  // timers firing when their time comes.
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) {
+      Time.Advance(31);
+      Form.Pump();
+    }
+  }
+};
+
+}  // namespace tl::fuzz
