@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, builds, and then
 #   run:  starts the game
-#   test: runs every test, in a normal and in a sanitizer build
+#   test: runs every test, in a normal and in a sanitizer build, then each
+#         fuzz target for a short while (clang build in build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libsdl2-ttf-dev fonts-comic-neue libimgui-dev libenet-dev libstb-dev
-          libgl-dev fonts-dejavu-core)
+          libgl-dev fonts-dejavu-core clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -39,6 +40,8 @@ case "${1:-run}" in
     build build-asan -DTL_SANITIZE=ON -DTL_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTL_FUZZ=ON -DTL_GAME=OFF -DTL_BENCHMARKS=OFF
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: tools/setup.sh run|test" >&2

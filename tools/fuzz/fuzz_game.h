@@ -39,11 +39,12 @@ struct FuzzGame {
   NoSession Net;
   ManualClock Time;
   SilentBoxes Boxes;
-  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  MainForm Form;
   Game& G = Form.G;
   GameState& S = Form.S;
 
-  explicit FuzzGame(const std::string& levelsDir, std::uint32_t seed = 1) {
+  explicit FuzzGame(const std::string& levelsDir, FrontEnd frontEnd = {}, std::uint32_t seed = 1)
+      : Form({Display, Sound, Keys, Net, Time, Boxes}, frontEnd) {
     Form.FormCreate("./", seed);
     S.LevelsDir = WithTrailingSeparator(levelsDir);
     Form.DXDrawInitialize();
