@@ -1,5 +1,6 @@
-// What painting costs: a full play frame at its heaviest, and a title frame,
-// into the real back surface with the real sprites and font.
+// What painting costs: a play frame at its heaviest, painting alone and as a
+// whole frame with the world update, and a title frame, into the real back
+// surface with the real sprites and font.
 #include <benchmark/benchmark.h>
 
 #include "demo_state.h"
@@ -8,6 +9,8 @@
 #include "game/paint_frame.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_surface.h"
+#include "moving_parts.h"
+#include "support/battlefield.h"
 #include "support/doubles.h"
 
 namespace {
@@ -41,6 +44,22 @@ void BM_PaintWorstCasePlayFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintWorstCasePlayFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole frame tick as the frame timer runs it: clearing, painting the 401
+// blocks and everything else, the player steering, and the world update with
+// ten enemies and twelve shots on the move.
+void BM_FullPlayFrameWorstCase(benchmark::State& state) {
+  RealPainter p;
+  tl::test::BuildBattlefield(p.form.S, false);
+  p.keys.Held.set(std::size_t(tl::IsLeft));
+  const tl::bench::MovingParts start(p.form.S);
+  for (auto _ : state) {
+    start.PutBack(p.form.S);
+    tl::DXTimerTimer(p.form.G);
+    benchmark::DoNotOptimize(p.surface.Back().Pixels.data());
+  }
+}
+BENCHMARK(BM_FullPlayFrameWorstCase)->Unit(benchmark::kMicrosecond);
 
 void BM_TitleFrame(benchmark::State& state) {
   RealPainter p;

@@ -5,27 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include "game/frame_loop.h"
+#include "moving_parts.h"
 #include "support/battlefield.h"
 #include "support/quiet_doubles.h"
 
 namespace {
 
+using tl::bench::MovingParts;
 using tl::test::BuildBattlefield;
 using tl::test::QuietRig;
-
-struct MovingParts {
-  decltype(tl::GameState::Tanks) Tanks;
-  decltype(tl::GameState::Shots) Shots;
-  decltype(tl::GameState::PowerUps) PowerUps;
-  decltype(tl::GameState::Mines) Mines;
-  explicit MovingParts(const tl::GameState& s) : Tanks(s.Tanks), Shots(s.Shots), PowerUps(s.PowerUps), Mines(s.Mines) {}
-  void PutBack(tl::GameState& s) const {
-    s.Tanks = Tanks;
-    s.Shots = Shots;
-    s.PowerUps = PowerUps;
-    s.Mines = Mines;
-  }
-};
 
 void BM_RestoreOnly(benchmark::State& state) {
   QuietRig r;
