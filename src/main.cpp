@@ -84,6 +84,7 @@ int main(int, char**) {
     // The settings dialog comes before the main window is shown. A two-player
     // choice stays a one-player game until sessions can be opened.
     tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp});
+    display.SetPalette(form.DXDraw.ColorTable);
 
     display.Show();
     if (display.Initialize()) {
