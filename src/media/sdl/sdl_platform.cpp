@@ -119,7 +119,6 @@ Key KeyFromSdl(SDL_Keycode sym) {
 
 InputBits SdlKeyboardInput::Poll() {
   InputBits bits;
-  if (!window_ || SDL_GetKeyboardFocus() != window_) return bits;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   const auto any = [&](std::initializer_list<SDL_Scancode> codes) {
     for (SDL_Scancode c : codes)
