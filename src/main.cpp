@@ -2,7 +2,6 @@
 // to the main window's handlers, and runs the event loop. The loop sleeps
 // until the next tick is due or an event arrives.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <ctime>
 #include <string>
@@ -62,7 +61,6 @@ int main(int, char**) {
   }
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-  TTF_Init();
   {
     tl::SdlDisplay display;
     if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
@@ -116,7 +114,6 @@ int main(int, char**) {
     }
     form.FormClose();
   }
-  TTF_Quit();
   SDL_Quit();
   return 0;
 }

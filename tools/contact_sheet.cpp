@@ -1,6 +1,5 @@
 // Writes a contact sheet of all 70 sprites with their indexes and names:
 //   tamberlock-sheet OUT.png
-#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <string>

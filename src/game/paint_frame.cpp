@@ -148,6 +148,17 @@ void PaintHud(Game& g) {
   g.Display.EndText();
 }
 
+void PaintPlayFrame(Game& g) {
+  PaintGround(g);
+  PaintHome(g);
+  PaintShots(g);
+  PaintMines(g);
+  PaintTanks(g);
+  PaintUpperLayer(g);
+  PaintPowerUps(g);
+  PaintHud(g);
+}
+
 void PaintIntro(Game& g) {
   const GameState& s = g.S;
   TextCanvas& c = g.Display.BeginText();

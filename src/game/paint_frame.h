@@ -20,6 +20,9 @@ void PaintUpperLayer(Game& g);  // forest, brick, stone
 void PaintPowerUps(Game& g);
 void PaintHud(Game& g);
 
+// A play frame as it stands, without moving the world (for pictures of a state).
+void PaintPlayFrame(Game& g);
+
 // One frame of the level intro's three rising lines.
 void PaintIntro(Game& g);
 // One step of the bouncing game-over picture with its score line.

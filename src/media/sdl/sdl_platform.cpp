@@ -1,6 +1,7 @@
 #include "media/sdl/sdl_platform.h"
 
-#include <SDL_syswm.h>
+#include <algorithm>
+#include <cmath>
 
 namespace tl {
 
@@ -29,31 +30,39 @@ void SdlDisplay::Show() {
 bool SdlDisplay::Initialize() {
   if (!window_) return false;
   Finalize();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return false;
-  SDL_RenderSetLogicalSize(renderer_, 640, 480);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
-  initialized_ = texture_ != nullptr;
+  // The picture goes straight to the window's own surface: no 3D pipeline is
+  // needed for a 640 x 480 software picture, which keeps the program light.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  initialized_ = SDL_GetWindowSurface(window_) != nullptr;
   return initialized_;
 }
 
-void SdlDisplay::Finalize() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
-  initialized_ = false;
-}
+void SdlDisplay::Finalize() { initialized_ = false; }
 
 void SdlDisplay::Present(const Picture& back) {
   if (!initialized_ || back.Width != 640 || back.Height != 480) return;
-  SDL_UpdateTexture(texture_, nullptr, back.Pixels.data(), 640 * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(back.Pixels.data()), 640, 480, 32,
+                                                            640 * 4, SDL_PIXELFORMAT_RGB888);
+  if (!picture) return;
+  SDL_Rect to{0, 0, 640, 480};
+  if (screen->w != 640 || screen->h != 480) {
+    // Scaled up by whole pixels where the screen allows, never blurred, with
+    // the aspect ratio kept and black bars around.
+    const double scale = std::min(screen->w / 640.0, screen->h / 480.0);
+    const double whole = scale >= 1.0 ? std::floor(scale) : scale;
+    to.w = static_cast<int>(640 * whole);
+    to.h = static_cast<int>(480 * whole);
+    to.x = (screen->w - to.w) / 2;
+    to.y = (screen->h - to.h) / 2;
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_BlitScaled(picture, nullptr, screen, &to);
+  } else {
+    SDL_BlitSurface(picture, nullptr, screen, &to);
+  }
+  SDL_FreeSurface(picture);
+  SDL_UpdateWindowSurface(window_);
 }
 
 std::vector<DisplayMode> SdlDisplay::Modes() const {
@@ -77,6 +86,7 @@ std::string SdlDisplay::ToggleFullScreen(const DisplayOptions& options) {
     SDL_ShowCursor(SDL_ENABLE);
     // Back from full screen the window has a sizeable border.
     SDL_SetWindowResizable(window_, SDL_TRUE);
+    sizeable_ = true;
     fullScreen_ = false;
   } else {
     // No qualifying mode: the display stays finalised until a toggle succeeds.

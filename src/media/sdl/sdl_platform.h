@@ -46,22 +46,22 @@ class SdlDisplay {
   SDL_Window* Window() const { return window_; }
 
   bool Initialized() const { return initialized_; }
-  // Creates the renderer and the picture's texture (the display's surfaces).
+  // Makes the window's surface ready for pictures (the display's surfaces).
   bool Initialize();
   void Finalize();
   void Present(const Picture& back);
 
   bool FullScreen() const { return fullScreen_; }
+  bool Sizeable() const { return sizeable_; }
   // Leaves or enters full screen; the error text when no mode qualifies.
   std::string ToggleFullScreen(const DisplayOptions& options);
   std::vector<DisplayMode> Modes() const;
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool initialized_ = false;
   bool fullScreen_ = false;
+  bool sizeable_ = false;
 };
 
 // Maps SDL's key symbols onto the game's keys.

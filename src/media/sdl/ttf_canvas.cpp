@@ -43,10 +43,13 @@ std::string AsUtf8(const std::string& text) {
   return out;
 }
 
-TtfCanvas::TtfCanvas() { ready_ = TTF_WasInit() || TTF_Init() == 0; }
+// The font library counts its users, so each canvas holds its own reference.
+TtfCanvas::TtfCanvas() { ready_ = TTF_Init() == 0; }
 
 TtfCanvas::~TtfCanvas() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  if (ready_) TTF_Quit();
 }
 
 void* TtfCanvas::FontFor(std::uint8_t style, std::int32_t size) {
