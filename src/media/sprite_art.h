@@ -1,0 +1,54 @@
+#pragma once
+#include "media/pixels.h"
+#include "media/sprite_draw.h"
+
+// The makers of the sprite pictures. Tanks, their overlays and shots are drawn
+// facing up; the other directions are the same picture turned.
+namespace tl::art {
+
+// Tanks and what is painted over them (sprite_art_tanks.cpp).
+Picture SmallTank();
+Picture LargeTank();
+Picture BautaTank();
+Picture FastTank();
+Picture SmartTank();
+Picture ShieldOverlay();
+Picture SpeedOverlay();
+Picture HoverOverlay();
+Picture CarrierMarker();
+Picture TankIcon();
+
+// The house of the home base, also shown on the home-shield power-up.
+constexpr Shades HouseWall{Rgb(70, 50, 30), Rgb(244, 228, 192), Rgb(222, 200, 156), Rgb(170, 148, 108)};
+constexpr Shades HouseRoof{Rgb(70, 16, 12), Rgb(232, 96, 72), Rgb(190, 52, 40), Rgb(128, 30, 24)};
+
+// The map and the home base (sprite_art_map.cpp).
+// Stone worn by `hits` (0 intact .. 3 nearly broken).
+Picture Stone(int hits);
+Picture Forest();
+Picture Water();
+Picture Brick();
+Picture Bridge();
+Picture Sand();
+Picture Home(bool shielded);
+
+// Shots, mines and power-ups (sprite_art_items.cpp).
+Picture NormalShot();
+Picture HardShot();
+Picture FastShot();
+Picture Mine();
+Picture Explosion();
+Picture SpeedPowerUp();
+Picture ArmourPowerUp();
+Picture HomeShieldPowerUp();
+Picture FastAmmoPowerUp();
+Picture HardAmmoPowerUp();
+Picture FireAmmoPowerUp();
+Picture ExtraLifePowerUp();
+Picture HoverPowerUp();
+
+// The big pictures of the screens (sprite_art_screens.cpp).
+Picture GameOverPicture();
+Picture HighscoreBanner();
+
+}  // namespace tl::art
