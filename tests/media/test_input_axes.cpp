@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "media/input_axes.h"
+#include "media/keyboard_map.h"
 #include "support/doubles.h"
 
 namespace tl {
@@ -117,6 +118,25 @@ TEST(MergedInput, KeyboardAndJoystickTogetherAndNothingOutOfTheForeground) {
 
   foreground = false;
   EXPECT_TRUE(merged.Poll().none());
+}
+
+TEST(KeyboardStates, EachKeyGivesItsOneStateAndNoOtherKeyCounts) {
+  struct Case {
+    Key K;
+    int State;  // -1: no state at all
+  };
+  const Case cases[] = {
+      {Key::K, IsUp},         {Key::Up, IsUp},         {Key::J, IsDown},        {Key::Down, IsDown},
+      {Key::H, IsLeft},       {Key::Left, IsLeft},     {Key::L, IsRight},       {Key::Right, IsRight},
+      {Key::Z, Button(1)},    {Key::Space, Button(1)}, {Key::X, Button(2)},     {Key::Enter, Button(2)},
+      {Key::F2, Button(9)},   {Key::M, -1},            {Key::F1, -1},           {Key::Escape, -1},
+      {Key::Pause, -1},       {Key::Other, -1},
+  };
+  for (const Case& c : cases) {
+    InputBits expected;
+    if (c.State >= 0) expected.set(std::size_t(c.State));
+    EXPECT_EQ(KeyboardStates([&](Key k) { return k == c.K; }), expected) << int(c.K);
+  }
 }
 
 }  // namespace
