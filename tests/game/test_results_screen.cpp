@@ -6,32 +6,12 @@
 #include "game/messages.h"
 #include "game/results_screen.h"
 #include "support/doubles.h"
+#include "support/known_tally.h"
 
 namespace tl::test {
 namespace {
 
 constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0);
-
-// Level 4 won, the next level already chosen.
-void KnownTally(GameState& s) {
-  s.ResultsLevel = 4;
-  s.LevelNumber = 5;
-  s.LevelName = "Stenbrottet";
-  s.DifficultyText = "Hard";
-  s.LevelFast = 0;
-  s.LevelSmall = 6;
-  s.LevelLarge = 3;
-  s.LevelBauta = 2;
-  s.BricksDestroyed = 13;
-  s.StonesDestroyed = 5;
-  s.BridgesDestroyed = 1;
-  s.ShotsFired = 57;
-  s.LevelScore = 3428;
-  s.LevelTime = 143;
-  s.TotalScore = 9120;
-  s.OtherTotalScore = 8001;
-  s.OtherLevelScore = 2764;
-}
 
 struct ExpectedText {
   std::int32_t X, Y;

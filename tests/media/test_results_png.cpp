@@ -9,6 +9,7 @@
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_surface.h"
 #include "support/doubles.h"
+#include "support/known_tally.h"
 
 namespace tl::test {
 namespace {
@@ -36,26 +37,6 @@ struct RealScreen {
   SpriteSurface Surface;
   Game G;
 };
-
-void KnownTally(GameState& s, bool twoPlayers) {
-  s.SinglePlayer = !twoPlayers;
-  s.ResultsLevel = 4;
-  s.LevelName = "Stenbrottet";
-  s.DifficultyText = "Hard";
-  s.LevelFast = 0;
-  s.LevelSmall = 6;
-  s.LevelLarge = 3;
-  s.LevelBauta = 2;
-  s.BricksDestroyed = 13;
-  s.StonesDestroyed = 5;
-  s.BridgesDestroyed = 1;
-  s.ShotsFired = 57;
-  s.LevelScore = 3428;
-  s.LevelTime = 143;
-  s.TotalScore = 9120;
-  s.OtherTotalScore = 8001;
-  s.OtherLevelScore = 2764;
-}
 
 struct Spot {
   std::int32_t X, Y;
@@ -115,7 +96,8 @@ const Spot P2Lines[] = {
 
 TEST(ResultsPicture, TwoPlayerTally) {
   Rig rig;
-  KnownTally(rig.S, true);
+  KnownTally(rig.S);
+  rig.S.SinglePlayer = false;
   RealScreen screen(rig);
   ASSERT_TRUE(screen.Canvas.Ready());
   const Picture& picture = screen.Paint();
@@ -135,7 +117,7 @@ TEST(ResultsPicture, TwoPlayerTally) {
 
 TEST(ResultsPicture, OnePlayerTallyLeavesTheP2LinesOut) {
   Rig rig;
-  KnownTally(rig.S, false);
+  KnownTally(rig.S);
   RealScreen screen(rig);
   const Picture& picture = screen.Paint();
   EXPECT_TRUE(WritePng(picture, "results_one_player.png"));
