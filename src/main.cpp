@@ -9,6 +9,7 @@
 #include "frontend/main_form.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
+#include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
@@ -75,7 +76,7 @@ int main(int, char**) {
     canvas.SetTarget(&surface.Back());
     surface.SetReady(false);
 
-    tl::SilentSoundList sound;
+    tl::SdlSoundList sound;
     tl::SdlInput input(display.Window());
     input.Joystick().OpenFirst();
     const Uint32 gameWindow = SDL_GetWindowID(display.Window());

@@ -1,11 +1,102 @@
 #include "game/enemies.h"
 
 #include "game/game.h"
+#include "game/messages.h"
+#include "game/tanks.h"
 
 namespace tl {
 
-bool SpawnEnemy(Game&, int) { return false; }
-void EnemyStep(Game&, int) {}
-void Timer1Timer(Game& g) { g.Timer1.Stop(); }
+namespace {
+
+// The entry draw Random(5) names a kind and the quota it comes from.
+constexpr std::uint8_t KindOfDraw[5] = {KindSmall, KindLarge, KindBauta, KindFast, KindSmart};
+
+std::int32_t& QuotaOfDraw(GameState& s, std::int32_t draw) {
+  switch (draw) {
+    case 0: return s.QuotaSmall;
+    case 1: return s.QuotaLarge;
+    case 2: return s.QuotaBauta;
+    case 3: return s.QuotaFast;
+    default: return s.QuotaSmart;
+  }
+}
+
+bool QuotaLeft(const GameState& s) {
+  return s.QuotaSmall > 0 || s.QuotaLarge > 0 || s.QuotaBauta > 0 || s.QuotaFast > 0 || s.QuotaSmart > 0;
+}
+
+}  // namespace
+
+bool SpawnEnemy(Game& g, int point) {
+  if (!g.Authoritative()) return false;
+  GameState& s = g.S;
+  int slot = FirstEnemySlot;
+  while (slot < TankSlots && s.Tanks[std::size_t(slot)].Alive) ++slot;
+  if (slot == TankSlots || !QuotaLeft(s)) return false;
+
+  // Draw until a kind with tanks left comes up: every such kind is equally
+  // likely, however many of it the level holds.
+  std::int32_t draw = g.Rnd(5);
+  while (QuotaOfDraw(s, draw) <= 0) draw = g.Rnd(5);
+  QuotaOfDraw(s, draw) -= 1;
+
+  TTank& t = s.Tanks[std::size_t(slot)];
+  t.Kind = KindOfDraw[draw];
+  t.X = s.SpawnPoints[std::size_t(point)].X;
+  t.Y = s.SpawnPoints[std::size_t(point)].Y;
+  t.Width = t.Height = 40;
+  PutStartingValues(t, t.Kind);
+  t.CarriesPowerUp = g.Rnd(8) == 4;
+  t.ShotInFlight = false;
+  t.Alive = true;
+  // Dir is left as the slot last held it: the newcomer drives off that way.
+
+  if (!s.EnemiesEntered) {
+    // The enemies' engine hum runs from the first entry until the level is reset.
+    g.Sound.SetLooped(WaveStor, true);
+    g.Sound.SetVolume(WaveStor, -1000);
+    g.Sound.Play(WaveStor);
+    s.EnemiesEntered = true;
+  }
+  if (g.HostOfTwoPlayer())
+    SendGameMessage(g, MsgTankSpawn,
+                    Fields({slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0}));
+  return true;
+}
+
+void EnemyStep(Game& g, int slot) {
+  TTank& t = g.S.Tanks[std::size_t(slot)];
+  const std::uint8_t d = t.Dir;
+  if (StepTank(g, slot, d)) return;
+  // Enemies never aim: blocked, they prefer to turn downwards, towards the home base.
+  if (d == DirDown)
+    t.Dir = static_cast<std::uint8_t>(g.Rnd(4));
+  else if (g.Rnd(10) > 5)
+    t.Dir = DirDown;
+  else
+    t.Dir = static_cast<std::uint8_t>(g.Rnd(4));
+  if (g.TwoPlayer()) SendTankMove(g, slot);
+}
+
+void Timer1Timer(Game& g) {
+  GameState& s = g.S;
+  const std::int32_t n = s.SimultanTanks;
+  g.Timer1.Stop();
+  if (!s.SpawnRound2) {
+    // Five seconds after the start.
+    if (n > 3) SpawnEnemy(g, 0);
+    if (n > 4) SpawnEnemy(g, 1);
+    if (n >= 6) SpawnEnemy(g, 2);
+    if (n > 6) {
+      s.SpawnRound2 = true;
+      g.StartTimer1();
+    }
+  } else {
+    // Ten seconds after the start.
+    if (n > 6) SpawnEnemy(g, 0);
+    if (n > 7) SpawnEnemy(g, 1);
+    if (n >= 9) SpawnEnemy(g, 2);
+  }
+}
 
 }  // namespace tl

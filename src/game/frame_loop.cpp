@@ -77,9 +77,13 @@ void LocalControl(Game& g) {
   if (g.Input.Has(Button(3))) {
     g.Input.Consume(Button(3));
     if (own.MinesLaid < 3 && g.DXTimer.Enabled()) {
+      // A tank that came back may find its three earlier mines still lying:
+      // then the press lays nothing and costs nothing.
       own.MinesLaid += 1;
-      LayMine(g, s.LocalPlayer);
-      s.LevelScore -= 1;
+      if (LayMine(g, s.LocalPlayer))
+        s.LevelScore -= 1;
+      else
+        own.MinesLaid -= 1;
     }
   }
   const int dir = HeldDirection(g.Input);
@@ -100,6 +104,8 @@ void LocalControl(Game& g) {
   }
 }
 
+}  // namespace
+
 void WorldUpdate(Game& g) {
   GameState& s = g.S;
   if (g.Authoritative()) {
@@ -116,8 +122,6 @@ void WorldUpdate(Game& g) {
     if (s.Tanks[std::size_t(other)].Alive) RemoteStepTank(g, other);
   }
 }
-
-}  // namespace
 
 void PlayTick(Game& g) {
   PaintGround(g);

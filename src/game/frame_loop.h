@@ -11,5 +11,8 @@ void Timer2Timer(Game& g);
 void StartLevelPlay(Game& g);
 // The play screen: painting and world update interleaved.
 void PlayTick(Game& g);
+// The world's step within a play tick: enemies and shots (decided here on the
+// deciding side, flown on as told on the joining side), then the other player.
+void WorldUpdate(Game& g);
 
 }  // namespace tl

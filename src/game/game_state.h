@@ -103,6 +103,16 @@ constexpr std::array<KindValues, 5> StartingValues = {{
     {4, 2, 8, AmmoFast, TerrainHover, 1000},     // smart: hovers, fires fast shots
 }};
 
+// A tank takes the starting values of a kind: armour, speed, shot speed, ammunition, terrain.
+inline void PutStartingValues(TTank& t, std::uint8_t kind) {
+  const KindValues& v = StartingValues[kind];
+  t.Armour = v.Armour;
+  t.Speed = v.Speed;
+  t.ShotSpeed = v.ShotSpeed;
+  t.AmmoKind = v.AmmoKind;
+  t.Terrain = v.Terrain;
+}
+
 struct GameState : TLevel {
   std::array<TTank, TankSlots> Tanks{};
   std::array<TShot, ShotSlots> Shots{};
@@ -156,14 +166,19 @@ struct GameState : TLevel {
 };
 
 // Two boxes overlap when they share at least one pixel; touching is not enough.
-constexpr bool BoxesOverlap(std::int32_t ax, std::int32_t ay, std::int32_t aw, std::int32_t ah,
-                            std::int32_t bx, std::int32_t by, std::int32_t bw, std::int32_t bh) {
+// Worked in 64 bits, so a position or speed a message brought can never overflow it.
+constexpr bool BoxesOverlap(std::int64_t ax, std::int64_t ay, std::int64_t aw, std::int64_t ah,
+                            std::int64_t bx, std::int64_t by, std::int64_t bw, std::int64_t bh) {
   return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 template <class A, class B>
 constexpr bool BoxesOverlap(const A& a, const B& b) {
   return BoxesOverlap(a.X, a.Y, a.Width, a.Height, b.X, b.Y, b.Width, b.Height);
 }
+
+// A pixel sum worked in 64 bits and wrapped back to 32: a position or speed
+// that a message brought may be wild, and a sum of them must never overflow.
+constexpr std::int32_t PixelSum(std::int64_t a, std::int64_t b) { return static_cast<std::int32_t>(a + b); }
 
 // Round half to even, on an exact value given as a fraction num/den (den > 0).
 std::int32_t RoundHalfEven(std::int64_t num, std::int64_t den);

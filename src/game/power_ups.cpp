@@ -1,10 +1,60 @@
 #include "game/power_ups.h"
 
 #include "game/game.h"
+#include "game/messages.h"
 
 namespace tl {
 
-void DropPowerUp(Game&) {}
-void PickUpPowerUp(Game&, int, int) {}
+namespace {
+
+// What a power-up does for the tank that took it. Only one ammunition holds
+// at a time: the last one taken wins, a raised shot speed stays.
+void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t) {
+  switch (kind) {
+    case PuSpeed:
+      if (t.Speed < 4) t.Speed += 1;
+      break;
+    case PuArmour: t.Armour = PixelSum(t.Armour, 3); break;
+    case PuFastAmmo:
+      if (t.ShotSpeed < 10) t.ShotSpeed += 2;
+      t.AmmoKind = AmmoFast;
+      break;
+    case PuHardAmmo: t.AmmoKind = AmmoHard; break;
+    case PuHomeShield: s.HomeShield += 20; break;
+    case PuExtraLife: s.Lives += 1; break;
+    case PuHover: t.Terrain = TerrainHover; break;
+    case PuFireAmmo: t.AmmoKind = AmmoFire; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void DropPowerUp(Game& g) {
+  GameState& s = g.S;
+  int slot = 0;
+  while (slot < PowerUpSlots && s.PowerUps[std::size_t(slot)].Present) ++slot;
+  if (slot == PowerUpSlots) return;  // six lie on the field: this one is lost
+  TPowerUp& p = s.PowerUps[std::size_t(slot)];
+  // Never fire ammunition, and anywhere in the upper field, walls and water included.
+  p.Kind = static_cast<std::uint8_t>(g.Rnd(7) + 1);
+  p.X = g.Rnd(580);
+  p.Y = g.Rnd(300);
+  p.Present = true;
+  p.Visible = true;
+  p.SecondsLeft = 30;
+  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgPowerUpDropped, Fields({slot, p.Kind, p.X, p.Y}));
+}
+
+void PickUpPowerUp(Game& g, int index, int slot) {
+  GameState& s = g.S;
+  TPowerUp& p = s.PowerUps[std::size_t(index)];
+  TTank& t = s.Tanks[std::size_t(slot)];
+  if (g.TwoPlayer()) SendGameMessage(g, MsgPowerUpTaken, Fields({index, slot}));
+  p.Present = false;
+  g.Sound.SetPan(WaveFanfar, PanFor(t.X, t.Width));
+  g.Sound.Play(WaveFanfar);
+  ApplyPowerUp(s, p.Kind, t);
+}
 
 }  // namespace tl

@@ -1,13 +1,277 @@
 #include "game/shots.h"
 
+#include "game/enemies.h"
 #include "game/game.h"
+#include "game/messages.h"
+#include "game/power_ups.h"
+#include "game/sounds.h"
 
 namespace tl {
 
-void FireShot(Game&, int) {}
-void LayMine(Game&, int) {}
-void ShotPass(Game&) {}
-void FlyShots(Game&) {}
-void MineGoesOff(Game&, int, int) {}
+namespace {
+
+constexpr std::int32_t ShotSize = 10, MineSize = 10;
+
+// Round(size / 2 - 5): centres a 10-pixel shot or mine on a side of that size.
+std::int32_t CentreOn(std::int32_t size) { return RoundHalfEven(std::int64_t(size) - 10, 2); }
+
+// The shot ends. Only the host of a two-player game tells the other side.
+void EndShot(Game& g, int slot) {
+  ClearShot(g.S, slot);
+  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgShotGone, Fields({slot}));
+}
+
+// One step of flight; true when the shot's corner has passed the edge it flies towards.
+bool Fly(TShot& shot, std::int64_t width, std::int64_t height) {
+  switch (shot.Dir) {
+    case DirLeft: shot.X = PixelSum(shot.X, -std::int64_t(shot.Speed)); return shot.X < 0;
+    case DirRight: shot.X = PixelSum(shot.X, shot.Speed); return shot.X > width;
+    case DirUp: shot.Y = PixelSum(shot.Y, -std::int64_t(shot.Speed)); return shot.Y < 0;
+    case DirDown: shot.Y = PixelSum(shot.Y, shot.Speed); return shot.Y > height;
+    default: return false;
+  }
+}
+
+bool StopsShot(const TBlock& b) {
+  return b.Kind == BlockStone || b.Kind == BlockBrick || b.Kind == BlockBridge;
+}
+
+// Hard ammunition breaks stone and brick at once and a bridge in two hits.
+void DamageBlock(TBlock& b, bool hard) {
+  if (!hard)
+    b.Strength -= 1;
+  else if (b.Kind == BlockBridge)
+    b.Strength -= 4;
+  else
+    b.Strength = 0;
+}
+
+bool NoEnemyAlive(const GameState& s) {
+  for (int k = FirstEnemySlot; k < TankSlots; ++k)
+    if (s.Tanks[std::size_t(k)].Alive) return false;
+  return true;
+}
+
+// The follow-up of an enemy destroyed by a shot or a mine: its power-up, the
+// blast, the points, the next enemy from the quota, and perhaps the level won.
+void EnemyDestroyed(Game& g, int slot, bool byLocalPlayer) {
+  GameState& s = g.S;
+  const TTank& t = s.Tanks[std::size_t(slot)];
+  if (t.CarriesPowerUp) DropPowerUp(g);
+  PlayAt(g, WaveExplosion, PanFor(t.X, t.Width), -500);
+  if (byLocalPlayer) s.LevelScore += TankPoints(t.Kind);
+  SpawnEnemy(g, g.Rnd(3));
+  if (s.EnemiesEntered && NoEnemyAlive(s)) g.Flow.LevelWon();
+}
+
+// Stage 2: the first stone, brick or bridge under the shot takes the hit.
+bool HitBlock(Game& g, int slot) {
+  GameState& s = g.S;
+  const TShot& shot = s.Shots[std::size_t(slot)];
+  for (std::int32_t i = 0; i < s.BlockCount; ++i) {
+    TBlock& b = s.Blocks[std::size_t(i)];
+    if (!b.Present || !StopsShot(b) || !BoxesOverlap(shot, b)) continue;
+    EndShot(g, slot);
+    DamageBlock(b, shot.Kind == AmmoHard);
+    if (b.Strength > 0) {
+      PlayAt(g, WaveHard, PanFor(b.X, b.Width), 0);
+      if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({WaveHard, 0, 0}));
+    } else {
+      if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgBlockDestroyed, Fields({i, shot.Owner}));
+      BreakBlock(g, i, shot.Owner == s.LocalPlayer);
+    }
+    return true;
+  }
+  return false;
+}
+
+// Stage 3: any shot, the player's own too, destroys an unshielded home base.
+bool HitHome(Game& g, int slot) {
+  const TShot& shot = g.S.Shots[std::size_t(slot)];
+  if (g.S.HomeShield != 0 || !BoxesOverlap(shot, HomeBox{})) return false;
+  EndShot(g, slot);
+  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgHomeDestroyed, "0;");
+  g.Flow.PlayerOut();
+  return true;
+}
+
+// Stage 4: the first tank under the shot, but never the shot's owner, and
+// never an enemy when an enemy fired: enemies do not hit each other.
+bool HitTank(Game& g, int slot) {
+  GameState& s = g.S;
+  const TShot& shot = s.Shots[std::size_t(slot)];
+  for (int k = 0; k < TankSlots; ++k) {
+    TTank& t = s.Tanks[std::size_t(k)];
+    if (!t.Alive || k == shot.Owner || (shot.FromEnemy && k >= FirstEnemySlot)) continue;
+    if (!BoxesOverlap(shot, t)) continue;
+    const std::int32_t owner = shot.Owner;
+    EndShot(g, slot);
+    t.Armour = shot.Kind == AmmoHard ? 0 : PixelSum(t.Armour, -1);
+    if (t.Armour != 0) {
+      const std::int32_t pan = PanFor(t.X, t.Width);
+      PlayAt(g, WaveRicochet, pan, 0);
+      if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({WaveRicochet, 0, pan}));
+      return true;
+    }
+    t.Alive = false;
+    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgTankDestroyed, Fields({k, owner}));
+    if (k == s.LocalPlayer)
+      g.Flow.LoseLocalTank();
+    else if (k >= FirstEnemySlot)
+      EnemyDestroyed(g, k, owner == s.LocalPlayer);
+    // The other player's tank: its own side learns of it from the message.
+    return true;
+  }
+  return false;
+}
+
+// Stage 5: only the first other shot that a player fired is a candidate; if
+// it does not meet this one, no later slot is looked at. Enemy shots never
+// meet enemy shots.
+void MeetShot(Game& g, int slot) {
+  GameState& s = g.S;
+  for (int j = 0; j < ShotSlots; ++j) {
+    const TShot& other = s.Shots[std::size_t(j)];
+    if (j == slot || !other.Active || (other.Owner != 0 && other.Owner != 1)) continue;
+    if (BoxesOverlap(s.Shots[std::size_t(slot)], other)) {
+      EndShot(g, slot);
+      EndShot(g, j);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+void ClearShot(GameState& s, int slot) {
+  TShot& shot = s.Shots[std::size_t(slot)];
+  if (shot.Owner >= 0 && shot.Owner < TankSlots) s.Tanks[std::size_t(shot.Owner)].ShotInFlight = false;
+  shot.Active = false;
+}
+
+std::int32_t TankPoints(std::uint8_t kind) {
+  return kind < StartingValues.size() ? StartingValues[kind].Points : 0;
+}
+
+void BreakBlock(Game& g, int block, bool byLocalPlayer) {
+  GameState& s = g.S;
+  TBlock& b = s.Blocks[std::size_t(block)];
+  switch (b.Kind) {
+    case BlockStone:
+      b.Present = false;
+      if (byLocalPlayer) {
+        s.StonesDestroyed += 1;
+        s.LevelScore += 27;
+      }
+      break;
+    case BlockBrick:
+      b.Present = false;
+      if (byLocalPlayer) {
+        s.BricksDestroyed += 1;
+        s.LevelScore += 7;
+      }
+      break;
+    case BlockBridge:
+      b.Kind = BlockWater;  // keeps its slot and place
+      if (byLocalPlayer) {
+        s.LevelScore += 100;
+        s.BridgesDestroyed += 1;
+      }
+      break;
+    default: break;
+  }
+}
+
+void FireShot(Game& g, int slot) {
+  GameState& s = g.S;
+  TTank& t = s.Tanks[std::size_t(slot)];
+  TShot& shot = s.Shots[std::size_t(slot)];
+  shot.Active = true;
+  t.ShotInFlight = true;
+  shot.Width = shot.Height = ShotSize;
+  // Centred on the front side: inside the tank's box for left and up, just outside for right and down.
+  switch (t.Dir) {
+    case DirLeft: shot.X = t.X; shot.Y = PixelSum(t.Y, CentreOn(t.Height)); break;
+    case DirRight: shot.X = PixelSum(t.X, t.Width); shot.Y = PixelSum(t.Y, CentreOn(t.Height)); break;
+    case DirUp: shot.X = PixelSum(t.X, CentreOn(t.Width)); shot.Y = t.Y; break;
+    case DirDown: shot.X = PixelSum(t.X, CentreOn(t.Width)); shot.Y = PixelSum(t.Y, t.Height); break;
+    default: shot.X = t.X; shot.Y = t.Y; break;
+  }
+  shot.Speed = t.ShotSpeed;
+  shot.Kind = t.AmmoKind;
+  shot.FromEnemy = slot >= FirstEnemySlot;
+  shot.Owner = slot;
+  shot.Dir = t.Dir;
+  PlayAt(g, WaveSkott, PanFor(t.X, t.Width), shot.FromEnemy ? -1000 : 0);
+  if (g.TwoPlayer())
+    SendGameMessage(g, MsgShotFired,
+                    Fields({slot, slot, shot.X, shot.Y, shot.Speed, shot.Kind, shot.Dir, shot.FromEnemy ? 1 : 0}));
+}
+
+bool LayMine(Game& g, int slot) {
+  GameState& s = g.S;
+  const TTank& t = s.Tanks[std::size_t(slot)];
+  for (int m = 1; m <= MineSlots; ++m) {
+    TMine& mine = s.Mines[std::size_t(m)];
+    if (mine.Active) continue;
+    mine.Active = true;
+    mine.Width = mine.Height = MineSize;
+    // Centred on the rear side: a 5-pixel gap behind a tank facing left or up,
+    // touching one facing right or down.
+    switch (t.Dir) {
+      case DirLeft: mine.X = PixelSum(t.X, std::int64_t(t.Width) + 5); mine.Y = PixelSum(t.Y, CentreOn(t.Height)); break;
+      case DirRight: mine.X = PixelSum(t.X, -10); mine.Y = PixelSum(t.Y, CentreOn(t.Height)); break;
+      case DirUp: mine.X = PixelSum(t.X, CentreOn(t.Width)); mine.Y = PixelSum(t.Y, std::int64_t(t.Height) + 5); break;
+      case DirDown: mine.X = PixelSum(t.X, CentreOn(t.Width)); mine.Y = PixelSum(t.Y, -10); break;
+      default: mine.X = t.X; mine.Y = t.Y; break;
+    }
+    return true;
+  }
+  return false;
+}
+
+void ShotPass(Game& g) {
+  GameState& s = g.S;
+  const std::int64_t width = g.Display.Width(), height = g.Display.Height();
+  for (int slot = 0; slot < ShotSlots; ++slot) {
+    TShot& shot = s.Shots[std::size_t(slot)];
+    if (!shot.Active) continue;
+    if (Fly(shot, width, height)) {
+      EndShot(g, slot);
+      continue;
+    }
+    if (HitBlock(g, slot)) continue;
+    // A player who is out no longer takes part: shots still break walls but
+    // pass the home base, tanks and other shots.
+    if (s.LocalPlayerOut) continue;
+    // The home base hit ends the whole pass: later slots neither fly nor hit this tick.
+    if (HitHome(g, slot)) return;
+    if (HitTank(g, slot)) continue;
+    MeetShot(g, slot);
+  }
+}
+
+void FlyShots(Game& g) {
+  GameState& s = g.S;
+  const std::int64_t width = g.Display.Width(), height = g.Display.Height();
+  for (int slot = 0; slot < ShotSlots; ++slot) {
+    TShot& shot = s.Shots[std::size_t(slot)];
+    if (shot.Active && Fly(shot, width, height)) ClearShot(s, slot);
+  }
+}
+
+void MineGoesOff(Game& g, int mine, int slot) {
+  GameState& s = g.S;
+  s.Mines[std::size_t(mine)].Active = false;
+  s.Tanks[std::size_t(s.LocalPlayer)].MinesLaid -= 1;
+  TTank& t = s.Tanks[std::size_t(slot)];
+  t.Armour = 0;
+  t.Alive = false;
+  // A mine is never announced; its kill always scores for the local player.
+  if (slot == s.LocalPlayer)
+    g.Flow.LoseLocalTank();
+  else if (slot >= FirstEnemySlot)
+    EnemyDestroyed(g, slot, true);
+}
 
 }  // namespace tl

@@ -1,14 +1,29 @@
 #pragma once
+#include <cstdint>
 
 namespace tl {
 struct Game;
+struct GameState;
 
+// The tank in `slot` fires into the shot slot of the same number.
 void FireShot(Game& g, int slot);
-void LayMine(Game& g, int slot);
+// The local player's tank lays a mine behind it, in the first free mine slot.
+// False when all three slots hold mines: then nothing is laid and no mine
+// that lies on the field is moved.
+bool LayMine(Game& g, int slot);
 // Flight and hit tests of all twelve shot slots (the deciding side).
 void ShotPass(Game& g);
 // Flight only (the joining side).
 void FlyShots(Game& g);
+// A ground tank has driven onto an active mine.
 void MineGoesOff(Game& g, int mine, int slot);
+
+// A shot's slot is free again and its owner may fire (no message).
+void ClearShot(GameState& s, int slot);
+// A block whose strength is used up breaks: stone and brick vanish, a bridge
+// becomes water. Points and counters go to the local player when it broke it.
+void BreakBlock(Game& g, int block, bool byLocalPlayer);
+// What destroying a tank of this kind is worth (0 for a kind that does not exist).
+std::int32_t TankPoints(std::uint8_t kind);
 
 }  // namespace tl

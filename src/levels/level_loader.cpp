@@ -1,36 +1,136 @@
 #include "levels/level_loader.h"
 
+#include <array>
+
 #include "game/game.h"
+#include "game/messages.h"
+#include "levels/ini_file.h"
+#include "levels/str_to_int.h"
 
 namespace tl {
 
-void StartLevel(Game& g, const std::string& fileName, bool showResults) {
-  g.S.TotalScore += g.S.LevelScore;
-  ResetLevel(g);
-  g.S.StartRequested = false;
-  if (showResults)
-    g.S.ShowResults = true;
-  else
-    LoadLevel(g, fileName);
+namespace {
+
+struct BlockSize {
+  std::int32_t Width, Height, Strength;
+};
+// Stone, forest, water, brick, bridge, sand. Bricks are quarter tiles.
+constexpr std::array<BlockSize, 6> BlockSizes = {{
+    {40, 40, 4}, {40, 40, 0}, {40, 40, 0}, {20, 20, 1}, {40, 40, 8}, {40, 40, 0},
+}};
+
+// Waves 0 to 8 belong to the level; the voice clips 9 to 12 may play on.
+constexpr int LastLevelWave = WaveSweepDown;
+
+// Raises ConversionError when the value is not a whole number.
+std::int32_t ReadInteger(const IniFile& ini, std::string_view section, std::string_view key, const char* fallback) {
+  return StrToInt(ini.ReadString(section, key, fallback));
 }
 
-void ResetLevel(Game& g) {
-  g.S.LevelIntro = false;
-  g.S.GameOver = false;
-  g.S.EnemiesEntered = false;
-  g.S.BlockCount = 0;
+void ReadCounts(const IniFile& ini, std::int32_t& small, std::int32_t& large, std::int32_t& bauta,
+                std::int32_t& fast, std::int32_t& smart) {
+  small = ReadInteger(ini, "LevelInfo", "SmallTanks", "5");
+  large = ReadInteger(ini, "LevelInfo", "LargeTanks", "3");
+  bauta = ReadInteger(ini, "LevelInfo", "BautaTanks", "3");
+  fast = ReadInteger(ini, "LevelInfo", "FastTanks", "5");
+  smart = ReadInteger(ini, "LevelInfo", "SmartTanks", "5");
 }
 
-void LoadLevel(Game& g, const std::string&) {
-  g.S.ResultsLevel = g.S.LevelNumber;
-  g.S.LevelName = "Default";
-  g.S.DifficultyText = "Easy";
-  g.S.IntroY = IntroStartY;
-  g.S.StartRequested = false;
-  g.S.LevelIntro = true;
+// The reader proper; a malformed number leaves it by ConversionError, and
+// whatever was read before stays.
+void ReadLevel(Game& g, const std::string& fileName) {
+  GameState& s = g.S;
+  s.LevelScore = 0;
+  s.ShotsFired = 0;
+  s.BricksDestroyed = 0;
+  s.StonesDestroyed = 0;
+  s.BridgesDestroyed = 0;
+  const IniFile ini = IniFile::Read(fileName);
+  s.ResultsLevel = s.LevelNumber;
+  s.LevelName = ini.ReadString("LevelInfo", "Name", "Default");
+  s.DifficultyText = ini.ReadString("LevelInfo", "Difficulty", "Easy");
+  // The quotas go down as enemies enter; the second copy stays for the results screen.
+  ReadCounts(ini, s.QuotaSmall, s.QuotaLarge, s.QuotaBauta, s.QuotaFast, s.QuotaSmart);
+  ReadCounts(ini, s.LevelSmall, s.LevelLarge, s.LevelBauta, s.LevelFast, s.LevelSmart);
+  s.IntroY = IntroStartY;
+  s.StartRequested = false;
+
+  // The list ends at the first section without a WallType. A file may not hold
+  // more blocks than the map has places; sections past a full map are not read.
+  for (int i = 0; s.BlockCount < MaxBlocks; ++i) {
+    const std::string section = "Wall" + std::to_string(i);
+    const std::string wallType = ini.ReadString(section, "WallType", "ERROR");
+    if (wallType == "ERROR") break;
+    const std::int32_t type = StrToInt(wallType);
+    const std::int32_t top = ReadInteger(ini, section, "Top", "0");
+    const std::int32_t left = ReadInteger(ini, section, "Left", "0");
+    // Only the low eight bits of the kind count: a WallType of 257 is stone.
+    AddBlock(g, static_cast<std::uint8_t>(static_cast<std::uint32_t>(type) - 1u), left, top);
+  }
+
+  s.StartRequested = false;
+  s.LevelIntro = true;
   g.EnableFrameTimer(true);
 }
 
-void AddBlock(Game&, std::uint8_t, std::int32_t, std::int32_t) {}
+}  // namespace
+
+void StartLevel(Game& g, const std::string& fileName, bool showResults) {
+  GameState& s = g.S;
+  s.TotalScore += s.LevelScore;  // banked here; LoadLevel clears LevelScore later
+  ResetLevel(g);
+  s.StartRequested = false;
+  if (showResults) {
+    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgLevelScores, Fields({s.LevelScore, s.TotalScore}));
+    s.ShowResults = true;
+  } else {
+    LoadLevel(g, fileName);
+  }
+}
+
+void ResetLevel(Game& g) {
+  GameState& s = g.S;
+  for (int wave = 0; wave <= LastLevelWave; ++wave) g.Sound.Stop(wave);
+  s.EnemiesEntered = false;
+  s.GameOver = false;
+  s.LevelIntro = false;
+  for (TPowerUp& p : s.PowerUps) p.Present = false;
+  for (int m = 1; m <= MineSlots; ++m) s.Mines[std::size_t(m)].Active = false;
+  s.HomeShield = 0;
+  for (TTank& t : s.Tanks) {
+    const std::int32_t minesLaid = t.MinesLaid;  // cleared only when a player tank is placed
+    t = TTank{};
+    t.MinesLaid = minesLaid;
+  }
+  for (TShot& shot : s.Shots) shot = TShot{};
+  for (TBlock& b : s.Blocks) b = TBlock{};
+  s.BlockCount = 0;
+}
+
+void LoadLevel(Game& g, const std::string& fileName) {
+  try {
+    ReadLevel(g, fileName);
+  } catch (const ConversionError& e) {
+    // The error box is the only report; the intro does not start.
+    g.Boxes.ShowError(e.what());
+  }
+}
+
+void AddBlock(Game& g, std::uint8_t kind, std::int32_t left, std::int32_t top) {
+  GameState& s = g.S;
+  if (s.BlockCount < 0 || s.BlockCount >= MaxBlocks) return;  // the map is full: the excess is ignored
+  TBlock& b = s.Blocks[std::size_t(s.BlockCount)];
+  b.Kind = kind;
+  b.X = left;
+  b.Y = top;
+  b.Present = true;
+  // A kind without a size is never drawn and meets nothing, but takes its place.
+  if (kind < BlockSizes.size()) {
+    b.Width = BlockSizes[kind].Width;
+    b.Height = BlockSizes[kind].Height;
+    b.Strength = BlockSizes[kind].Strength;
+  }
+  ++s.BlockCount;
+}
 
 }  // namespace tl

@@ -1,12 +1,155 @@
 #include "levels/players.h"
 
 #include "game/game.h"
+#include "game/messages.h"
+#include "game/paint_frame.h"
+#include "game/sounds.h"
 
 namespace tl {
 
-void PlacePlayerTank(Game&, int, int, int) {}
-void LoseLocalTank(Game&) {}
-void PlayerOut(Game&) {}
-void ContinueAfterOut(Game&) {}
+namespace {
+
+constexpr int PlayerSize = 40;
+
+// Message 3 for a player tank, with all ten fields.
+void SendPlayerSpawn(Game& g, int slot) {
+  const TTank& t = g.S.Tanks[std::size_t(slot)];
+  SendGameMessage(g, MsgTankSpawn,
+                  Fields({slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0, t.Terrain,
+                          t.AmmoKind, t.ShotSpeed}));
+}
+
+// This side's own tank comes back as a fresh small tank on its start line,
+// and the other side is told. Its mine count and the engine are left alone.
+void PutOwnTankBack(Game& g, std::int32_t x) {
+  GameState& s = g.S;
+  TTank& t = s.Tanks[std::size_t(s.LocalPlayer)];
+  t.Kind = KindSmall;
+  t.X = x;
+  t.Y = 440;
+  t.Width = t.Height = PlayerSize;
+  PutStartingValues(t, KindSmall);  // every player tank is a small tank
+  t.ShotInFlight = false;
+  t.Dir = DirUp;
+  t.CarriesPowerUp = false;
+  t.Alive = true;
+  SendPlayerSpawn(g, s.LocalPlayer);
+}
+
+}  // namespace
+
+void PlacePlayerTank(Game& g, int slot, int x, int y) {
+  if (!g.Authoritative()) return;
+  GameState& s = g.S;
+  TTank& t = s.Tanks[std::size_t(slot)];
+  t.Kind = KindSmall;
+  t.X = x;
+  t.Y = y;
+  t.Width = t.Height = PlayerSize;
+  t.Dir = DirUp;
+  t.MinesLaid = 0;
+  // Improvements survive only a won level: a tank that re-enters during play is new.
+  const TTank& saved = s.SavedPlayers[std::size_t(slot)];
+  if (s.LevelTime == 0 && saved.Speed > 0) {
+    t.Armour = saved.Armour;
+    t.Speed = saved.Speed;
+    t.ShotSpeed = saved.ShotSpeed;
+    t.Terrain = saved.Terrain;
+    t.AmmoKind = saved.AmmoKind;
+  } else {
+    PutStartingValues(t, KindSmall);  // every player tank is a small tank
+  }
+  t.CarriesPowerUp = false;
+  t.ShotInFlight = false;
+  t.Alive = true;
+  if (slot == 0) {
+    g.Sound.SetFrequency(WaveLiten, 4900);
+    g.Sound.Play(WaveLiten);
+    g.Sound.SetVolume(WaveLiten, 0);
+  }
+  if (g.TwoPlayer()) SendPlayerSpawn(g, slot);
+}
+
+void MarkPlayerOut(Game& g, int p) {
+  GameState& s = g.S;
+  if (p == 0) s.Player1InGame = false;
+  if (p == 1) s.Player2InGame = false;
+  if (!s.Player1InGame && !s.Player2InGame) {
+    s.GameOver = true;
+    s.Playing = false;
+  }
+}
+
+void MarkPlayerBack(Game& g, int p) {
+  if (p == 0) g.S.Player1InGame = true;
+  if (p == 1) g.S.Player2InGame = true;
+}
+
+void LoseLocalTank(Game& g) {
+  GameState& s = g.S;
+  const TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
+  PlayAt(g, WaveLitensprangs, PanFor(own.X, own.Width), 0);
+  s.Lives -= 1;
+  if (s.Lives > 0) {
+    if (g.Authoritative())
+      PlacePlayerTank(g, s.LocalPlayer, 200, 440);
+    else
+      PutOwnTankBack(g, 400);
+  } else if (!g.TwoPlayer()) {
+    PlayerOut(g);
+  } else {
+    // Out of lives in a two-player game: watch the other player until both are out.
+    SendGameMessage(g, MsgPlayerOut, Fields({s.LocalPlayer}));
+    MarkPlayerOut(g, s.LocalPlayer);
+    s.TotalScore += s.LevelScore;
+    s.LocalPlayerOut = true;
+    StartBones(g);
+  }
+}
+
+void PlayerOut(Game& g) {
+  GameState& s = g.S;
+  if (s.LocalPlayerOut) return;
+  StartBones(g);
+  g.Sound.Stop(WaveLiten);
+  g.Sound.SetVolume(WaveLitensprangs, 0);
+  g.Sound.Play(WaveLitensprangs);
+  s.HomeShield = 0;
+  s.SavedPlayers[0].Speed = 0;
+  s.SavedPlayers[1].Speed = 0;
+  s.TotalScore += s.LevelScore;
+  s.Tanks[std::size_t(s.LocalPlayer)].Alive = false;
+  // Level time, the home shield and the power-ups stop counting; the field
+  // itself goes on under the bouncing picture.
+  g.Timer2.Stop();
+  s.LocalPlayerOut = true;
+}
+
+void ContinueAfterOut(Game& g) {
+  GameState& s = g.S;
+  g.Flow.OfferHighScore();
+  if (!g.TwoPlayer()) {
+    for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
+      g.Sound.Stop(wave);
+    s.LocalPlayerOut = false;
+    s.GameOver = false;
+    s.Playing = false;  // the title screen follows
+    s.StartRequested = true;
+    return;
+  }
+  // A two-player game goes on: this player starts again with a fresh score.
+  s.TotalScore = 0;
+  s.LevelScore = 0;
+  s.LocalPlayerOut = false;
+  s.Lives = 3;
+  s.GameOver = false;
+  const int own = s.IsHost ? 0 : 1;
+  s.SavedPlayers[std::size_t(own)].Speed = 0;
+  MarkPlayerBack(g, own);
+  SendGameMessage(g, MsgPlayerBack, Fields({s.LocalPlayer}));
+  PutOwnTankBack(g, s.LocalPlayer == 0 ? 200 : 400);
+  s.LevelsWon = 0;
+  s.StartRequested = true;
+}
 
 }  // namespace tl

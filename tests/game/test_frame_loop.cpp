@@ -112,8 +112,10 @@ TEST(LevelIntro, TheHostOfATwoPlayerGameTellsTheOtherSideToGoOn) {
   rig.S.IntroY = IntroStartY;
   rig.Keys.Held.set(Button(4));
   rig.Ticks(1);
-  ASSERT_EQ(rig.Net.Sent.size(), 1u);
-  EXPECT_EQ(rig.Net.Sent[0], (test::SentMessage{MsgContinue, "0;"}));
+  // The continue goes out first; the level start then tells both placements.
+  EXPECT_EQ(rig.Net.Sent, (std::vector<test::SentMessage>{{MsgContinue, "0;"},
+                                                          {MsgTankSpawn, "0;200;440;1;1;2;0;0;0;5;"},
+                                                          {MsgTankSpawn, "1;400;440;1;1;2;0;0;0;5;"}}));
 }
 
 TEST(TitleScreen, AButtonHeldFromBeforeDoesNotStartAGame) {

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/game.h"
+
+namespace tl {
+
+// Plays a wave that belongs to a thing on the field: pan and volume first.
+inline void PlayAt(Game& g, int wave, std::int32_t pan, std::int32_t volume) {
+  g.Sound.SetPan(wave, pan);
+  g.Sound.SetVolume(wave, volume);
+  g.Sound.Play(wave);
+}
+
+}  // namespace tl

@@ -1,0 +1,68 @@
+// A one-player play tick allocates nothing: every table of the game is fixed,
+// and message texts arise only in a two-player game. This test program counts
+// every allocation through a replaced global operator new; the count is only
+// read here, so the other tests of the program are not disturbed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "support/battlefield.h"
+#include "support/quiet_doubles.h"
+
+namespace {
+std::atomic<std::size_t> Allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  Allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// Every pointer freed here came from the malloc above; some compilers cannot
+// see that once the replacements are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace tl::test {
+namespace {
+
+TEST(TickAllocation, TheCounterSeesAllocations) {
+  const std::size_t before = Allocations.load();
+  void* p = ::operator new(16);  // a call, not a new-expression: it cannot be left out
+  ::operator delete(p);
+  EXPECT_EQ(Allocations.load() - before, 1u);
+}
+
+TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
+  QuietRig r(7);
+  GameState& s = r.Form.S;
+  BuildBattlefield(s, true);
+  // Never out, neither by lives nor by the home base: the player fights on.
+  s.Lives = 1000000;
+  s.HomeShield = 1000000;
+  r.Form.G.StartTimer2();
+  r.Form.G.StartTimer1();
+  static constexpr int Steering[4] = {IsLeft, IsUp, IsRight, IsDown};
+  const std::size_t before = Allocations.load();
+  for (int tick = 0; tick < 3000; ++tick) {
+    r.Keys.Held.reset();
+    if (tick % 2 == 0) r.Keys.Held.set(std::size_t(Button(1)));
+    if (tick % 50 == 0) r.Keys.Held.set(std::size_t(Button(3)));
+    if (tick % 90 < 60) r.Keys.Held.set(std::size_t(Steering[(tick / 90) % 4]));
+    r.Ticks(1);
+  }
+  EXPECT_EQ(Allocations.load() - before, 0u);
+  // The battle really went on: shots, kills, replacements, lost lives.
+  EXPECT_GT(s.ShotsFired, 100);
+  EXPECT_LT(s.QuotaSmall + s.QuotaLarge + s.QuotaBauta + s.QuotaFast + s.QuotaSmart, 5000);
+  EXPECT_LT(s.Lives, 1000000);
+  EXPECT_GT(s.LevelTime, 60);
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,55 @@
+// tamberlock-sim [--levels DIR] [--seed N] < SCRIPT
+// Runs the real game headless from a script and prints what happens as JSON lines.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "json.h"
+#include "simulator.h"
+
+namespace {
+
+std::string DefaultLevels(const char* argv0) {
+  // The shipped levels lie beside the programs of the build.
+  std::string self = argv0;
+  const std::size_t slash = self.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/levels/";
+}
+
+[[noreturn]] void Fail(int line, const std::string& text) {
+  std::cout.flush();
+  std::cerr << "{\"event\":\"script-error\",\"line\":" << line << ",\"text\":" << tl::sim::JsonString(text) << "}\n";
+  std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::string levels = DefaultLevels(argv[0]);
+  std::uint32_t seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if ((a == "--levels" || a == "--seed") && i + 1 < argc) {
+      const std::string v = argv[++i];
+      if (a == "--levels") {
+        levels = v;
+      } else {
+        char* end = nullptr;
+        const unsigned long n = std::strtoul(v.c_str(), &end, 10);
+        if (v.empty() || *end) Fail(0, "--seed wants a number");
+        seed = static_cast<std::uint32_t>(n);
+      }
+    } else {
+      Fail(0, "usage: tamberlock-sim [--levels DIR] [--seed N] < SCRIPT");
+    }
+  }
+  tl::sim::Simulator sim(std::cout, levels, seed);
+  try {
+    sim.Run(std::cin);
+  } catch (const tl::sim::ScriptError& e) {
+    Fail(sim.Line(), e.what());
+  }
+  return 0;
+}

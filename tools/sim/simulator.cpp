@@ -1,0 +1,325 @@
+#include "simulator.h"
+
+#include <charconv>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "game/enemies.h"
+#include "game/frame_loop.h"
+#include "game/messages.h"
+#include "json.h"
+#include "levels/level_files.h"
+#include "media/keyboard_map.h"
+#include "play/messages_in.h"
+#include "state_fields.h"
+
+namespace tl::sim {
+
+void PrintingSound::Print(const char* op, int item, const char* value) {
+  out_ << "{\"event\":\"sound\",\"op\":\"" << op << "\",\"item\":" << item;
+  if (value) out_ << ",\"value\":" << value;
+  out_ << "}\n";
+}
+
+void PrintingSession::SendToOthers(const std::uint8_t* data, std::size_t size) {
+  if (size < 8) return;
+  const auto get32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t(data[at + std::size_t(i)]) << (8 * i);
+    return static_cast<std::int32_t>(v);
+  };
+  const std::int32_t length = get32(4);
+  std::string text;
+  if (length > 0 && std::size_t(length) <= size - 8) text.assign(reinterpret_cast<const char*>(data + 8), std::size_t(length));
+  out_ << "{\"event\":\"send\",\"type\":" << get32(0) << ",\"text\":" << JsonString(text) << "}\n";
+}
+
+void PrintingBoxes::ShowMessage(const std::string& text) {
+  out_ << "{\"event\":\"messagebox\",\"text\":" << JsonString(text) << "}\n";
+}
+
+void PrintingBoxes::ShowError(const std::string& text) {
+  out_ << "{\"event\":\"error\",\"text\":" << JsonString(text) << "}\n";
+}
+
+InputBits ScriptInput::Poll() {
+  InputBits bits = KeyboardStates([&](Key k) { return Held.count(k) > 0; });
+  if (JoyX < 0) bits.set(IsLeft);
+  if (JoyX > 0) bits.set(IsRight);
+  if (JoyY < 0) bits.set(IsUp);
+  if (JoyY > 0) bits.set(IsDown);
+  return bits | Buttons;
+}
+
+namespace {
+
+struct NamedKey {
+  const char* Name;
+  Key K;
+};
+constexpr NamedKey Keys[] = {
+    {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"Space", Key::Space},
+    {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Pause", Key::Pause}, {"M", Key::M}, {"Z", Key::Z},
+    {"X", Key::X},         {"H", Key::H},         {"J", Key::J},   {"K", Key::K},       {"L", Key::L},
+    {"F1", Key::F1},       {"F2", Key::F2},       {"F5", Key::F5}, {"F6", Key::F6},     {"F7", Key::F7},
+    {"F8", Key::F8},       {"F9", Key::F9},
+};
+
+Key KeyNamed(const std::string& name) {
+  for (const NamedKey& k : Keys)
+    if (name == k.Name) return k.K;
+  throw ScriptError("unknown key '" + name + "'");
+}
+
+std::int64_t Number(const std::string& word, std::int64_t low = std::numeric_limits<std::int32_t>::min(),
+                    std::int64_t high = std::numeric_limits<std::int32_t>::max()) {
+  std::int64_t v = 0;
+  const char* end = word.data() + word.size();
+  auto [p, ec] = std::from_chars(word.data(), end, v);
+  if (word.empty() || ec != std::errc() || p != end) throw ScriptError("'" + word + "' is not a number");
+  if (v < low || v > high)
+    throw ScriptError("'" + word + "' is out of range " + std::to_string(low) + ".." + std::to_string(high));
+  return v;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// Sets one field found by name through a visitor; false when no field has that name.
+struct Setter {
+  const std::string& name;
+  const std::string& value;
+  bool found = false;
+  void operator()(const char* field, bool& v) {
+    if (name != field) return;
+    found = true;
+    if (value == "true" || value == "1") v = true;
+    else if (value == "false" || value == "0") v = false;
+    else throw ScriptError("'" + value + "' is not a boolean");
+  }
+  void operator()(const char* field, std::int32_t& v) {
+    if (name == field) found = true, v = static_cast<std::int32_t>(Number(value));
+  }
+  void operator()(const char* field, std::uint8_t& v) {
+    if (name == field) found = true, v = static_cast<std::uint8_t>(Number(value, 0, 255));
+  }
+  void operator()(const char* field, std::string& v) {
+    if (name == field) found = true, v = value;
+  }
+};
+
+// Writes the fields of a record as JSON members.
+struct Writer {
+  std::ostream& out;
+  bool first = true;
+  void Key(const char* field) {
+    if (!first) out << ',';
+    first = false;
+    out << '"' << field << "\":";
+  }
+  void operator()(const char* f, bool& v) { Key(f), out << JsonBool(v); }
+  void operator()(const char* f, std::int32_t& v) { Key(f), out << v; }
+  void operator()(const char* f, std::uint8_t& v) { Key(f), out << int(v); }
+  void operator()(const char* f, std::string& v) { Key(f), out << JsonString(v); }
+};
+
+template <class Records, class Visit>
+void WriteRecords(std::ostream& out, const char* name, Records& records, std::size_t from, std::size_t to, Visit visit) {
+  out << ",\"" << name << "\":[";
+  for (std::size_t i = from; i < to; ++i) {
+    if (i > from) out << ',';
+    out << '{';
+    Writer w{out};
+    visit(records[i], w);
+    out << '}';
+  }
+  out << ']';
+}
+
+}  // namespace
+
+Simulator::Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed)
+    : out_(out), sound_(out), net_(out), boxes_(out), form_({surface_, sound_, input_, net_, clock_, boxes_}) {
+  MakeSprites(sprites_);
+  form_.FormCreate("./", seed);
+  form_.S.LevelsDir = WithTrailingSeparator(levelsDir);
+  form_.DXDrawInitialize();
+}
+
+void Simulator::Run(std::istream& script) {
+  std::string line;
+  while (std::getline(script, line)) {
+    ++line_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Execute(line);
+  }
+}
+
+void Simulator::Tick() {
+  if (!form_.DXTimer.Enabled()) return;
+  clock_.Advance(static_cast<std::uint32_t>(form_.DXTimer.Interval()));
+  DXTimerTimer(form_.G);
+}
+
+void Simulator::Execute(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos || line[start] == '#') return;
+  const std::size_t cmdEnd = line.find_first_of(" \t", start);
+  const std::string cmd = line.substr(start, cmdEnd == std::string::npos ? std::string::npos : cmdEnd - start);
+  // The rest of the line after one separating blank, taken as it stands (for texts).
+  const std::string rest = cmdEnd == std::string::npos ? "" : line.substr(cmdEnd + 1);
+  const std::vector<std::string> args = Words(rest);
+  const auto want = [&](std::size_t low, std::size_t high) {
+    if (args.size() < low || args.size() > high) throw ScriptError("wrong number of arguments for '" + cmd + "'");
+  };
+  GameState& s = form_.S;
+  try {
+    if (cmd == "mode") {
+      want(1, 1);
+      if (args[0] == "single") s.SinglePlayer = true, s.IsHost = false, s.LocalPlayer = 0;
+      else if (args[0] == "host") s.SinglePlayer = false, s.IsHost = true, s.LocalPlayer = 0;
+      else if (args[0] == "join") s.SinglePlayer = false, s.IsHost = false, s.LocalPlayer = 1;
+      else throw ScriptError("unknown mode '" + args[0] + "'");
+    } else if (cmd == "setting") {
+      want(2, 2);
+      Setting(args[0], args[1]);
+    } else if (cmd == "newgame") {
+      want(0, 0);
+      form_.NewGame();
+    } else if (cmd == "load") {
+      if (rest.empty()) throw ScriptError("load needs a file");
+      form_.LoadLevel(rest);
+    } else if (cmd == "keydown" || cmd == "keyup") {
+      want(1, 1);
+      const bool alt = args[0] == "Alt+Enter";
+      const Key key = alt ? Key::Enter : KeyNamed(args[0]);
+      if (cmd == "keydown") {
+        input_.Held.insert(key);
+        form_.KeyDown(key, alt);
+      } else {
+        input_.Held.erase(key);
+        form_.KeyUp(key);
+      }
+    } else if (cmd == "type") {
+      for (char c : rest) form_.KeyPress(c);
+    } else if (cmd == "joy") {
+      want(2, 2);
+      input_.JoyX = static_cast<std::int32_t>(Number(args[0], -1000, 1000));
+      input_.JoyY = static_cast<std::int32_t>(Number(args[1], -1000, 1000));
+    } else if (cmd == "joybutton") {
+      want(2, 2);
+      const int n = static_cast<int>(Number(args[0], 1, 32));
+      if (args[1] != "down" && args[1] != "up") throw ScriptError("joybutton wants down or up");
+      input_.Buttons.set(std::size_t(Button(n)), args[1] == "down");
+    } else if (cmd == "tick") {
+      want(0, 1);
+      for (std::int64_t n = args.empty() ? 1 : Number(args[0], 0, 100000000); n > 0; --n) Tick();
+    } else if (cmd == "second") {
+      want(0, 1);
+      for (std::int64_t n = args.empty() ? 1 : Number(args[0], 0, 100000000); n > 0; --n)
+        if (form_.Timer2.Enabled()) Timer2Timer(form_.G);
+    } else if (cmd == "timer1") {
+      want(0, 0);
+      if (form_.Timer1.Enabled()) Timer1Timer(form_.G);
+    } else if (cmd == "random") {
+      if (args.empty()) throw ScriptError("random needs values");
+      for (const std::string& v : args) form_.Rnd.Queue(static_cast<std::int32_t>(Number(v, 0)));
+    } else if (cmd == "poke") {
+      Poke(rest);
+    } else if (cmd == "recv") {
+      if (args.empty()) throw ScriptError("recv needs a type");
+      const std::int32_t type = static_cast<std::int32_t>(Number(args[0]));
+      const std::size_t textAt = rest.find_first_not_of(" \t");
+      const std::size_t afterType = rest.find_first_of(" \t", textAt);
+      const std::string text = afterType == std::string::npos ? "" : rest.substr(afterType + 1);
+      const std::vector<std::uint8_t> block = BuildEnvelope(type, text);
+      OnMessage(form_.G, block.data(), block.size());
+    } else if (cmd == "dump") {
+      want(0, 0);
+      Dump();
+    } else {
+      throw ScriptError("unknown command '" + cmd + "'");
+    }
+  } catch (const RandomQueueError& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+void Simulator::Setting(const std::string& name, const std::string& value) {
+  GameState& s = form_.S;
+  if (name == "SimultanTanks") {
+    s.SimultanTanks = static_cast<std::int32_t>(Number(value, 2, 9));
+  } else if (name == "RandomLevels") {
+    s.RandomLevels = Number(value, 0, 1) == 1;
+    // As the settings dialog does: the files are counted only for random order.
+    if (s.RandomLevels) s.LevelFileCount = CountLevelFiles(s);
+  } else if (name == "ShowBackground") {
+    s.ShowBackground = Number(value, 0, 1) == 1;
+  } else {
+    throw ScriptError("unknown setting '" + name + "'");
+  }
+}
+
+void Simulator::Poke(const std::string& rest) {
+  const std::vector<std::string> a = Words(rest);
+  GameState& s = form_.S;
+  static const std::set<std::string> records = {"tank", "shot", "mine", "block", "powerup"};
+  if (a.size() >= 2 && !records.count(a[0])) {
+    // A scalar: the value is the rest of the line, so texts may hold blanks.
+    const std::size_t nameAt = rest.find(a[0]);
+    const std::string value = rest.substr(rest.find_first_not_of(" \t", nameAt + a[0].size()));
+    Setter set{a[0], value};
+    VisitScalars(s, set);
+    if (a[0] == "ShowBackground") set.found = true, s.ShowBackground = Number(value, 0, 1) == 1;
+    if (!set.found) throw ScriptError("no field '" + a[0] + "'");
+    return;
+  }
+  if (a.size() != 4) throw ScriptError("poke wants FIELD VALUE or RECORD INDEX FIELD VALUE");
+  Setter set{a[2], a[3]};
+  const std::string& record = a[0];
+  if (record == "tank") {
+    VisitTank(s.Tanks[std::size_t(Number(a[1], 0, TankSlots - 1))], set);
+  } else if (record == "shot") {
+    VisitShot(s.Shots[std::size_t(Number(a[1], 0, ShotSlots - 1))], set);
+  } else if (record == "mine") {
+    VisitMine(s.Mines[std::size_t(Number(a[1], 1, MineSlots))], set);
+  } else if (record == "powerup") {
+    VisitPowerUp(s.PowerUps[std::size_t(Number(a[1], 0, PowerUpSlots - 1))], set);
+  } else if (record == "block") {
+    const std::int64_t index = Number(a[1], 0, std::min(s.BlockCount, MaxBlocks - 1));
+    if (index == s.BlockCount) {  // poking the next block appends it
+      s.Blocks[std::size_t(index)] = TBlock{};
+      ++s.BlockCount;
+    }
+    VisitBlock(s.Blocks[std::size_t(index)], set);
+  } else {
+    throw ScriptError("unknown record '" + record + "'");
+  }
+  if (!set.found) throw ScriptError("no field '" + a[2] + "' in " + record);
+}
+
+void Simulator::Dump() {
+  GameState& s = form_.S;
+  std::ostream& o = out_;
+  o << "{\"event\":\"state\"";
+  WriteRecords(o, "Tanks", s.Tanks, 0, TankSlots, [](TTank& t, Writer& w) { VisitTank(t, w); });
+  WriteRecords(o, "Shots", s.Shots, 0, ShotSlots, [](TShot& t, Writer& w) { VisitShot(t, w); });
+  WriteRecords(o, "Mines", s.Mines, 1, MineSlots + 1, [](TMine& t, Writer& w) { VisitMine(t, w); });
+  WriteRecords(o, "Blocks", s.Blocks, 0, std::size_t(std::clamp(s.BlockCount, 0, MaxBlocks)),
+               [](TBlock& t, Writer& w) { VisitBlock(t, w); });
+  o << ",\"BlockCount\":" << s.BlockCount;
+  WriteRecords(o, "PowerUps", s.PowerUps, 0, PowerUpSlots, [](TPowerUp& t, Writer& w) { VisitPowerUp(t, w); });
+  WriteRecords(o, "SavedPlayers", s.SavedPlayers, 0, 2, [](TTank& t, Writer& w) { VisitTank(t, w); });
+  Writer w{o, false};
+  VisitScalars(s, w);
+  o << ",\"Timers\":{\"DXTimer\":" << JsonBool(form_.DXTimer.Enabled()) << ",\"Timer1\":"
+    << JsonBool(form_.Timer1.Enabled()) << ",\"Timer2\":" << JsonBool(form_.Timer2.Enabled())
+    << ",\"Interval\":" << form_.DXTimer.Interval() << "}}\n";
+}
+
+}  // namespace tl::sim

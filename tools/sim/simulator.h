@@ -1,0 +1,107 @@
+#pragma once
+// The real game, run from a script with the media replaced by doubles that
+// print what the game does as JSON lines.
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "frontend/main_form.h"
+#include "media/sprite_list.h"
+#include "media/sprite_surface.h"
+
+namespace tl::sim {
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Sounds, messages and boxes, each printed as it happens.
+class PrintingSound : public SoundList {
+ public:
+  explicit PrintingSound(std::ostream& out) : out_(out) {}
+  void Play(int item) override { Print("play", item, nullptr); }
+  void Stop(int item) override { Print("stop", item, nullptr); }
+  void SetFrequency(int item, std::int32_t v) override { Print("frequency", item, std::to_string(v).c_str()); }
+  void SetPan(int item, std::int32_t v) override { Print("pan", item, std::to_string(v).c_str()); }
+  void SetVolume(int item, std::int32_t v) override { Print("volume", item, std::to_string(v).c_str()); }
+  void SetLooped(int item, bool v) override { Print("looped", item, v ? "true" : "false"); }
+
+ private:
+  void Print(const char* op, int item, const char* value);
+  std::ostream& out_;
+};
+
+class PrintingSession : public Session {
+ public:
+  explicit PrintingSession(std::ostream& out) : out_(out) {}
+  void SendToOthers(const std::uint8_t* data, std::size_t size) override;
+
+ private:
+  std::ostream& out_;
+};
+
+class PrintingBoxes : public MessageBoxes {
+ public:
+  explicit PrintingBoxes(std::ostream& out) : out_(out) {}
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+
+ private:
+  std::ostream& out_;
+};
+
+// The keyboard and the joystick as the script holds them.
+class ScriptInput : public InputSource {
+ public:
+  std::set<Key> Held;
+  std::int32_t JoyX = 0, JoyY = 0;
+  InputBits Buttons;
+  InputBits Poll() override;
+};
+
+// A canvas that measures text without a font: nothing the rules decide
+// depends on how the text looks.
+class BlindCanvas : public TextCanvas {
+ public:
+  void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+  std::int32_t TextWidth(const std::string& text) override { return 10 * std::int32_t(text.size()); }
+  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+
+ protected:
+  void Line(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+};
+
+class Simulator {
+ public:
+  Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed);
+
+  // Runs a whole script; throws ScriptError with the line number set.
+  void Run(std::istream& script);
+  // One line of a script.
+  void Execute(const std::string& line);
+  int Line() const { return line_; }
+  MainForm& Form() { return form_; }
+
+ private:
+  void Tick();
+  void Poke(const std::string& rest);
+  void Dump();
+  void Setting(const std::string& name, const std::string& value);
+
+  std::ostream& out_;
+  SpriteList sprites_;
+  BlindCanvas canvas_;
+  SpriteSurface surface_{sprites_, canvas_};
+  PrintingSound sound_;
+  ScriptInput input_;
+  PrintingSession net_;
+  ManualClock clock_;
+  PrintingBoxes boxes_;
+  MainForm form_;
+  int line_ = 0;
+};
+
+}  // namespace tl::sim
