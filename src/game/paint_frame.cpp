@@ -201,7 +201,10 @@ void StepBones(Game& g) {
   c.SetSize(20);
   c.SetStyle(FontBold);
   c.SetColor(Green);
-  const std::string text = "Your score: " + std::to_string(s.TotalScore);
+  // The line is built in a kept buffer: a long score must not allocate every frame.
+  static std::string text;
+  text.assign("Your score: ");
+  text += std::to_string(s.TotalScore);
   c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), s.BonesY + bh, text);
   g.Display.EndText();
 }

@@ -51,6 +51,18 @@ class TextCanvas {
   std::int32_t penX_ = 0, penY_ = 0;
 };
 
+// A canvas without a font: paints nothing and measures every character as 10
+// pixels wide. For running the game where nobody looks (the simulator, benchmarks).
+class NoFontCanvas : public TextCanvas {
+ public:
+  void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+  std::int32_t TextWidth(const std::string& text) override { return 10 * std::int32_t(text.size()); }
+  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+
+ protected:
+  void Line(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+};
+
 // The display as the game paints it: a 640 x 480 back surface, the sprite
 // list's items, the text canvas and the flip to the screen.
 class Surface {

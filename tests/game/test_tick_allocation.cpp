@@ -64,5 +64,20 @@ TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
   EXPECT_GT(s.LevelTime, 60);
 }
 
+TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) {
+  QuietRig r(7);
+  GameState& s = r.Form.S;
+  BuildBattlefield(s, true);
+  s.TotalScore = 1234567;  // a score line too long for a string's own small buffer
+  s.LocalPlayerOut = true;
+  s.BonesX = 155;
+  s.BonesY = 500;
+  s.BonesDX = s.BonesDY = 2;
+  r.Ticks(1);  // the first frame may size the kept line
+  const std::size_t before = Allocations.load();
+  r.Ticks(300);
+  EXPECT_EQ(Allocations.load() - before, 0u);
+}
+
 }  // namespace
 }  // namespace tl::test

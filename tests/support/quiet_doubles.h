@@ -10,15 +10,7 @@
 
 namespace tl::test {
 
-class QuietCanvas : public TextCanvas {
- public:
-  void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-  std::int32_t TextWidth(const std::string& text) override { return 10 * std::int32_t(text.size()); }
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-
- protected:
-  void Line(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-};
+using QuietCanvas = NoFontCanvas;
 
 // Counts sprites painted, so the work cannot be thrown away.
 class QuietSurface : public Surface {

@@ -62,18 +62,6 @@ class ScriptInput : public InputSource {
   InputBits Poll() override;
 };
 
-// A canvas that measures text without a font: nothing the rules decide
-// depends on how the text looks.
-class BlindCanvas : public TextCanvas {
- public:
-  void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-  std::int32_t TextWidth(const std::string& text) override { return 10 * std::int32_t(text.size()); }
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-
- protected:
-  void Line(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-};
-
 class Simulator {
  public:
   Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed);
@@ -93,7 +81,7 @@ class Simulator {
 
   std::ostream& out_;
   SpriteList sprites_;
-  BlindCanvas canvas_;
+  NoFontCanvas canvas_;
   SpriteSurface surface_{sprites_, canvas_};
   PrintingSound sound_;
   ScriptInput input_;

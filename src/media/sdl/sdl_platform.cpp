@@ -45,7 +45,12 @@ void SdlDisplay::Present(const Picture& back) {
   if (!initialized_ || back.Width != 640 || back.Height != 480) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(back.Pixels.data()), 640, 480, 32,
+  const Picture* shown = &back;
+  if (Paletted() && palette_.Ready()) {
+    palette_.Apply(back, paletted_);
+    shown = &paletted_;
+  }
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(shown->Pixels.data()), 640, 480, 32,
                                                             640 * 4, SDL_PIXELFORMAT_RGB888);
   if (!picture) return;
   SDL_Rect to{0, 0, 640, 480};
@@ -92,7 +97,9 @@ std::string SdlDisplay::ToggleFullScreen(const DisplayOptions& options) {
     fullScreen_ = false;
   } else {
     // No qualifying mode: the display stays finalised until a toggle succeeds.
-    if (!ChooseDisplayMode(Modes(), options)) return DisplayModeError(640, 480, options.BitCount);
+    const auto mode = ChooseDisplayMode(Modes(), options);
+    if (!mode) return DisplayModeError(640, 480, options.BitCount);
+    modeBits_ = mode->BitCount;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(SDL_DISABLE);
     fullScreen_ = true;

@@ -9,6 +9,7 @@
 #include "media/input.h"
 #include "media/keys.h"
 #include "media/message_box.h"
+#include "media/palette.h"
 #include "media/pixels.h"
 
 namespace tl {
@@ -53,6 +54,9 @@ class SdlDisplay {
 
   bool FullScreen() const { return fullScreen_; }
   bool Sizeable() const { return sizeable_; }
+  // The palette an 8-bit full-screen mode shows the game in.
+  void SetPalette(const std::array<Colour, 256>& palette) { palette_.SetPalette(palette); }
+  bool Paletted() const { return fullScreen_ && modeBits_ == 8; }
   // Leaves or enters full screen; the error text when no mode qualifies.
   std::string ToggleFullScreen(const DisplayOptions& options);
   std::vector<DisplayMode> Modes() const;
@@ -62,6 +66,9 @@ class SdlDisplay {
   bool initialized_ = false;
   bool fullScreen_ = false;
   bool sizeable_ = false;
+  std::int32_t modeBits_ = 32;
+  PaletteMapper palette_;
+  Picture paletted_;
 };
 
 // Maps SDL's key symbols onto the game's keys.
