@@ -74,15 +74,12 @@ class SdlDisplay {
 // Maps SDL's key symbols onto the game's keys.
 Key KeyFromSdl(SDL_Keycode sym);
 
-// The keyboard as the input component reads it: nothing at all while the game
-// window does not have the focus.
+// The keyboard's share of the input states, from the current keyboard state
+// (up to three keys per state). The game window's focus is checked where the
+// keyboard and the joystick are merged.
 class SdlKeyboardInput : public InputSource {
  public:
-  explicit SdlKeyboardInput(SDL_Window* window) : window_(window) {}
   InputBits Poll() override;
-
- private:
-  SDL_Window* window_;
 };
 
 }  // namespace tl
