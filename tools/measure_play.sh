@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Plays the real program under Xvfb and reports the share of one core it used
 # while playing and its resident memory. Needs xvfb and xdotool.
-#   tools/measure_play.sh [BUILD_DIR] [SECONDS]
+#   tools/measure_play.sh [BUILD_DIR] [SECONDS] [SCREENSHOT.png]
 # The settings dialog is skipped (its stored choices apply), F1 starts a game,
-# and the player drives left and right and fires for SECONDS (default 20). The
+# Enter cuts the intro short, and the player drives up and down and fires
+# for SECONDS (default 20). The
 # store lives in a scratch folder, and sound goes to SDL's dummy driver (the
 # mixer still runs).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
+screenshot=${3:-}
 program=$build/tamberlock
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
@@ -36,6 +38,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$main_title\$" 
 xdotool windowfocus --sync "$window"
 xdotool key F1
 sleep 1
+xdotool key Return
+sleep 1
 
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 hz=$(getconf CLK_TCK)
@@ -43,12 +47,14 @@ start_ticks=$(ticks)
 start_ns=$(date +%s%N)
 end=$((SECONDS + seconds))
 while [ $SECONDS -lt $end ]; do
-  for key in Left Right; do
+  for key in Up Down; do
     xdotool keydown "$key" key space sleep 0.8 keyup "$key"
   done
 done
 end_ticks=$(ticks)
 end_ns=$(date +%s%N)
+# The last moment of play, to see that it was play (ImageMagick's import).
+[ -n "$screenshot" ] && import -window "$window" "$screenshot"
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status")
 peak_kb=$(awk '/^VmHWM/ {print $2}' "/proc/$game_pid/status")
 
