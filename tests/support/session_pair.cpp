@@ -35,8 +35,8 @@ SessionPair::SessionPair(const std::string& programDir, std::uint32_t hostSeed, 
     : Host(programDir, hostSeed, true), Join(programDir, joinSeed, false) {}
 
 void SessionPair::Tick() {
-  if (linked_) Host.Tick();
-  Join.Tick();
+  if (hostHere_) Host.Tick();
+  if (joinerHere_) Join.Tick();
   Deliver();
 }
 
@@ -53,7 +53,7 @@ void SessionPair::Deliver() {
       while (!from->Net.Outbox.empty()) {
         const std::vector<std::uint8_t> block = std::move(from->Net.Outbox.front());
         from->Net.Outbox.pop_front();
-        if (linked_) OnMessage(to->G, block.data(), block.size(), from == &Host ? "Host" : "Guest");
+        if (hostHere_ && joinerHere_) OnMessage(to->G, block.data(), block.size(), from == &Host ? "Host" : "Guest");
       }
     }
   }
@@ -62,9 +62,15 @@ void SessionPair::Deliver() {
 
 void SessionPair::HostLeaves(const std::string& hostName) {
   Deliver();
-  linked_ = false;
+  hostHere_ = false;
   OtherPlayerLeft(Join.G, hostName);
   BecomeHost(Join.G);
+}
+
+void SessionPair::JoinerLeaves(const std::string& joinerName) {
+  Deliver();
+  joinerHere_ = false;
+  OtherPlayerLeft(Host.G, joinerName);
 }
 
 }  // namespace tl::test

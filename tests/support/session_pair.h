@@ -47,19 +47,20 @@ class SessionPair {
   Side Join;
 
   // The host's turn, then the joining side's, then every waiting block is
-  // delivered both ways, answers included, until both sides are quiet. Once
-  // the host has left, only the joining side runs.
+  // delivered both ways, answers included, until both sides are quiet. A side
+  // that has left no longer runs, and what the other sends reaches no one.
   void Tick();
   void Ticks(int n);
   void Deliver();
   // The host's program ends: what it had sent still arrives, then the joining
-  // side hears that it left and the session makes it the host. From then on
-  // nothing the joining side sends reaches anyone.
+  // side hears that it left and the session makes it the host.
   void HostLeaves(const std::string& hostName);
-  bool Linked() const { return linked_; }
+  // The joining side's program ends: what it had sent still arrives, then the
+  // host hears that it left.
+  void JoinerLeaves(const std::string& joinerName);
 
  private:
-  bool linked_ = true;
+  bool hostHere_ = true, joinerHere_ = true;
 };
 
 }  // namespace tl::test
