@@ -29,12 +29,12 @@ inline std::string LevelText(const std::string& name, std::vector<int> quota, co
 }
 
 // Stone round the home base, bricks and a bridge to shoot at, water, sand and forest.
-inline std::string Outpost() {
-  return LevelText("Outpost", {2, 1, 0, 1, 0},
-                   {{1, 240, 380}, {1, 280, 380}, {1, 320, 380}, {1, 360, 380}, {1, 240, 420}, {1, 240, 440},
-                    {1, 360, 420}, {1, 360, 440}, {4, 100, 200}, {4, 120, 200}, {4, 500, 160}, {5, 40, 120},
-                    {3, 560, 240}, {6, 160, 280}, {2, 440, 80}});
+inline std::vector<Wall> OutpostWalls() {
+  return {{1, 240, 380}, {1, 280, 380}, {1, 320, 380}, {1, 360, 380}, {1, 240, 420},
+          {1, 240, 440}, {1, 360, 420}, {1, 360, 440}, {4, 100, 200}, {4, 120, 200},
+          {4, 500, 160}, {5, 40, 120},  {3, 560, 240}, {6, 160, 280}, {2, 440, 80}};
 }
+inline std::string Outpost() { return LevelText("Outpost", {2, 1, 0, 1, 0}, OutpostWalls()); }
 
 class TwoPlayerTest : public testing::Test {
  protected:
