@@ -6,7 +6,10 @@
 #include <ctime>
 #include <string>
 
+#include "frontend/file_store.h"
 #include "frontend/main_form.h"
+#include "frontend/ui/dialogs.h"
+#include "media/sdl/bmp_reader.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
@@ -74,8 +77,13 @@ int main(int, char**) {
     tl::NoSession net;
     tl::SdlClock clock;
     tl::SdlMessageBoxes boxes(display.Window());
-    tl::MainForm form({surface, sound, keys, net, clock, boxes});
+    tl::FileStore registry(tl::ConfigDirectory());
+    tl::ui::ImGuiInputBox nameBox(display.Window());
+    tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
+    // The settings dialog comes before the main window is shown. A two-player
+    // choice stays a one-player game until sessions can be opened.
+    tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp});
 
     display.Show();
     if (display.Initialize()) {
@@ -95,7 +103,7 @@ int main(int, char**) {
       if (form.FullScreenRequested()) {
         form.DXDrawFinalize();
         surface.SetReady(false);
-        const std::string error = display.ToggleFullScreen(tl::DisplayOptions{});
+        const std::string error = display.ToggleFullScreen(form.DXDraw.Display);
         if (!error.empty()) boxes.ShowError(error);
         if (display.Initialized()) {
           surface.SetReady(true);

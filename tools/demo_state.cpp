@@ -90,9 +90,9 @@ void ShowcaseState(GameState& s) {
   // Shots: slot 0 hard, slot 1 fast, enemies normal.
   for (int i = 0; i < ShotSlots; ++i) Shot(s, i, std::uint8_t(i % 4), 20 + 50 * i, 300);
   for (int m = 1; m <= MineSlots; ++m) s.Mines[std::size_t(m)] = TMine{440 + 20 * m, 440, 10, 10, true};
+  // Six of the eight power-up kinds; the other two come as extra power-ups.
   for (int p = 0; p < PowerUpSlots; ++p)
-    s.PowerUps[std::size_t(p)] = TPowerUp{std::uint8_t(p + 1 + (p > 3 ? 2 : 0)), 20 + 100 * p, 240, true, 30, true};
-  s.PowerUps[5].Kind = PuHover;
+    s.PowerUps[std::size_t(p)] = TPowerUp{std::uint8_t(p + 1), 20 + 100 * p, 240, true, 30, true};
   s.LocalPlayer = 0;
 }
 
@@ -109,6 +109,13 @@ std::array<TTank, TankSlots> ShowcaseExtraTanks() {
     tanks[std::size_t(8 + d)] = t;
   }
   return tanks;
+}
+
+std::array<TPowerUp, PowerUpSlots> ShowcaseExtraPowerUps() {
+  std::array<TPowerUp, PowerUpSlots> extra{};
+  extra[0] = TPowerUp{PuHover, 500, 150, true, 30, true};
+  extra[1] = TPowerUp{PuFireAmmo, 570, 150, true, 30, true};
+  return extra;
 }
 
 void WorstCaseState(GameState& s) {

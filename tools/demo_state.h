@@ -12,6 +12,8 @@ namespace tl::demo {
 void ShowcaseState(GameState& s);
 // Fast and smart tanks in every direction and small tanks with markers, to paint over the showcase.
 std::array<TTank, TankSlots> ShowcaseExtraTanks();
+// The two power-up kinds the showcase's six slots leave out.
+std::array<TPowerUp, PowerUpSlots> ShowcaseExtraPowerUps();
 
 // The heaviest frame the rules allow: 401 blocks, 12 tanks, 12 shots, 6 power-ups.
 void WorstCaseState(GameState& s);

@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
       s.Tanks = tl::demo::ShowcaseExtraTanks();
       tl::PaintTanks(form.G);
       s.Tanks = tanks;
+      const auto powerUps = s.PowerUps;
+      s.PowerUps = tl::demo::ShowcaseExtraPowerUps();
+      tl::PaintPowerUps(form.G);
+      s.PowerUps = powerUps;
     } else if (a == "--results" || a == "--results2") {
       tl::demo::ResultsState(s, a == "--results2");
       tl::DXTimerTimer(form.G);

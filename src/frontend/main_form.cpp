@@ -14,9 +14,11 @@ std::string WithTrailingSeparator(const std::string& dir) {
   return dir + "/";
 }
 
-MainForm::MainForm(Platform p)
+MainForm::MainForm(Platform p, FrontEnd f)
     : DXInput(p.Keys),
-      G{S, p.Display, p.Sound, DXInput, p.Net, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this} {
+      G{S, p.Display, p.Sound, DXInput, p.Net, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this},
+      registry_(f.Registry ? *f.Registry : noStore_),
+      nameBox_(f.NameBox ? *f.NameBox : noBoxes_) {
   Attach(G);
   DXTimer.SetInterval(31);
 }
@@ -27,7 +29,7 @@ void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
   S.EngineRunning = false;
   S.SinglePlayer = true;
   S.TitleFrame = 0;
-  HighScores.FillEmpty();
+  HighScores.Read(registry_);
   S.SpawnPoints = {{{0, 0}, {320, 0}, {600, 0}}};
   S.LevelNumber = 1;
   Rnd.Seed(seed);
@@ -39,7 +41,9 @@ void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
   S.IsHost = false;
 }
 
-void MainForm::FormClose() {}
+void MainForm::FormClose() { HighScores.Write(registry_); }
+
+bool MainForm::OfferHighScore() { return HighScores.Offer(nameBox_, S.TotalScore, S.LevelsWon, S.Cheated); }
 
 void MainForm::KeyDown(Key key, bool alt) { FormKeyDown(G, key, alt); }
 void MainForm::KeyUp(Key key) { FormKeyUp(G, key); }

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "frontend/high_scores.h"
+#include "frontend/input_box.h"
+#include "frontend/play_type.h"
+#include "frontend/store.h"
 #include "game/game.h"
 #include "levels/level_flow.h"
 #include "media/keys.h"
@@ -21,11 +24,18 @@ struct Platform {
   MessageBoxes& Boxes;
 };
 
+// The windows and the store of the front end. Left out, nothing is stored
+// and no box can be shown.
+struct FrontEnd {
+  Store* Registry = nullptr;
+  InputBox* NameBox = nullptr;  // the high-score entry's boxes
+};
+
 // The main window: owns the game state, the timers and the input component,
 // and carries the event handlers. Handlers are short; the rules live below.
 class MainForm : public LevelFlow {
  public:
-  explicit MainForm(Platform platform);
+  explicit MainForm(Platform platform, FrontEnd frontEnd = {});
 
   GameState S;
   Random Rnd;
@@ -34,10 +44,13 @@ class MainForm : public LevelFlow {
   GameTimer Timer2{1000};
   InputDevice DXInput;
   HighScoreTable HighScores;
+  DisplaySettings DXDraw;
   Game G;
 
-  // Start-up of the main window: state, places, the random seed.
+  // Start-up of the main window: state, the high-score table, places, the
+  // random seed. The settings dialog follows (see PlayType).
   void FormCreate(const std::string& programDir, std::uint32_t seed);
+  // Closing the main window by any means writes the high-score table.
   void FormClose();
 
   void DXDrawInitialize() { G.EnableFrameTimer(true); }
@@ -61,8 +74,13 @@ class MainForm : public LevelFlow {
   void PaintTitle() override;
   void CloseMainWindow() override { closeRequested_ = true; }
   void ToggleFullScreen() override { fullScreenRequested_ = true; }
+  bool OfferHighScore() override;
 
  private:
+  NoStore noStore_;
+  NoInputBox noBoxes_;
+  Store& registry_;
+  InputBox& nameBox_;
   bool closeRequested_ = false;
   bool fullScreenRequested_ = false;
 };

@@ -49,7 +49,8 @@ void PaintTitleScreen(Game& g, const HighScoreTable& table) {
   // Only the low eight bits of the phase matter, so it never overflows.
   const std::int32_t phase = static_cast<std::int32_t>((static_cast<std::uint32_t>(s.TitleFrame) * 4u) & 255u);
   g.Display.DrawWaveX(SprHighscore, RoundHalfEven(std::int64_t(g.Display.Width()) - 305, 2), 30, 305, 64, 4, 64, phase);
-  s.TitleFrame += 1;
+  // The counter runs for as long as the title is up; past its top it wraps.
+  s.TitleFrame = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.TitleFrame) + 1u);
 }
 
 }  // namespace tl

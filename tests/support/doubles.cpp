@@ -40,8 +40,8 @@ void RecordingSession::SendToOthers(const std::uint8_t* data, std::size_t size) 
   Sent.push_back({get32(0), text});
 }
 
-Rig::Rig(const std::string& programDir, std::uint32_t seed)
-    : Form({Display, Sound, Keys, Net, Time, Boxes}), G(Form.G), S(Form.S) {
+Rig::Rig(const std::string& programDir, std::uint32_t seed, FrontEnd frontEnd)
+    : Form({Display, Sound, Keys, Net, Time, Boxes}, frontEnd), G(Form.G), S(Form.S) {
   Form.FormCreate(programDir, seed);
   Form.DXDrawInitialize();
 }

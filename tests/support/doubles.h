@@ -137,7 +137,7 @@ struct Rig {
   Game& G;
   GameState& S;
 
-  explicit Rig(const std::string& programDir = "./", std::uint32_t seed = 1);
+  explicit Rig(const std::string& programDir = "./", std::uint32_t seed = 1, FrontEnd frontEnd = {});
   // Runs frame ticks as the frame timer delivers them, 31 ms apart.
   void Ticks(int n);
 };

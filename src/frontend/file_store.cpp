@@ -1,0 +1,236 @@
+#include "frontend/file_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tl {
+
+namespace {
+
+const std::string StoreHeader = "Tamberlock store 1";
+
+void Escape(std::string& out, std::string_view bytes) {
+  static const char hex[] = "0123456789abcdef";
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '=' && c != '[' && c != ']') {
+      out += ch;
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      if (i + 3 >= text.size() || text[i + 1] != 'x') return std::nullopt;
+      const int hi = HexDigit(text[i + 2]), lo = HexDigit(text[i + 3]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      out += static_cast<char>(hi * 16 + lo);
+      i += 3;
+    } else if (c < 0x20 || c >= 0x7F || c == '=' || c == '[' || c == ']') {
+      return std::nullopt;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// Reads a whole file of at most MaxFileSize bytes.
+enum class ReadResult { Ok, Missing, TooLarge, Failed };
+ReadResult ReadSmallFile(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+  ReadResult result = ReadResult::Ok;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = ReadResult::Failed;
+      break;
+    }
+    if (n == 0) break;
+    if (out.size() + std::size_t(n) > FileStore::MaxFileSize) {
+      result = ReadResult::TooLarge;
+      break;
+    }
+    out.append(buffer, std::size_t(n));
+  }
+  ::close(fd);
+  return result;
+}
+
+// Holds the store's lock file locked for as long as it lives.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~StoreLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+void SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string ConfigDirectory() {
+  const auto env = [](const char* name) -> std::string {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+  };
+  if (std::string dir = env("TAMBERLOCK_CONFIG_DIR"); !dir.empty()) return dir;
+  // Relative XDG paths are invalid and are ignored.
+  if (std::string xdg = env("XDG_CONFIG_HOME"); !xdg.empty() && xdg.front() == '/') return xdg + "/tamberlock";
+  if (std::string home = env("HOME"); !home.empty()) return home + "/.config/tamberlock";
+  return {};
+}
+
+std::string EncodeStore(const StoreContents& contents) {
+  std::string out = StoreHeader + "\n";
+  for (const auto& [key, values] : contents) {
+    out += '[';
+    Escape(out, key);
+    out += "]\n";
+    for (const auto& [name, text] : values) {
+      Escape(out, name);
+      out += '=';
+      Escape(out, text);
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+std::optional<StoreContents> DecodeStore(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return std::nullopt;  // a file cut short
+  StoreContents contents;
+  std::map<std::string, std::string>* section = nullptr;
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    if (first) {
+      if (line != StoreHeader) return std::nullopt;
+      first = false;
+    } else if (!line.empty() && line.front() == '[' && line.back() == ']') {
+      const auto key = Unescape(line.substr(1, line.size() - 2));
+      if (!key) return std::nullopt;
+      section = &contents[*key];
+    } else {
+      const std::size_t eq = line.find('=');
+      if (!section || eq == std::string_view::npos) return std::nullopt;
+      const auto name = Unescape(line.substr(0, eq));
+      const auto value = Unescape(line.substr(eq + 1));
+      if (!name || !value) return std::nullopt;
+      (*section)[*name] = *value;
+    }
+  }
+  if (first) return std::nullopt;
+  return contents;
+}
+
+FileStore::FileStore(std::string directory)
+    : directory_(std::move(directory)), path_(directory_.empty() ? "" : directory_ + "/registry") {}
+
+FileStore::Loaded FileStore::Load(StoreContents& contents) const {
+  if (path_.empty()) return Loaded::Unreadable;
+  std::string text;
+  switch (ReadSmallFile(path_, text)) {
+    case ReadResult::Missing: return Loaded::Missing;
+    case ReadResult::Failed: return Loaded::Unreadable;
+    case ReadResult::TooLarge: return Loaded::Damaged;
+    case ReadResult::Ok: break;
+  }
+  auto decoded = DecodeStore(text);
+  if (!decoded) return Loaded::Damaged;
+  contents = std::move(*decoded);
+  return Loaded::Ok;
+}
+
+std::optional<std::string> FileStore::Get(const std::string& key, const std::string& name) {
+  StoreContents contents;
+  if (Load(contents) != Loaded::Ok) return std::nullopt;
+  const auto section = contents.find(key);
+  if (section == contents.end()) return std::nullopt;
+  const auto value = section->second.find(name);
+  if (value == section->second.end()) return std::nullopt;
+  return value->second;
+}
+
+bool FileStore::WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(std::size_t(n));
+  }
+  return true;
+}
+
+bool FileStore::Put(const std::string& key, const std::vector<StoredValue>& values) {
+  if (path_.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::create_directories(directory_, ec))
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ec);
+  const StoreLock lock(path_ + ".lock");
+  if (!lock.Held()) return false;
+
+  // Another copy of the game may have written since this one read: merge into
+  // what is on disk now, under the lock.
+  StoreContents contents;
+  if (Load(contents) == Loaded::Unreadable) return false;
+  for (const StoredValue& v : values) contents[key][v.Name] = v.Text;
+  const std::string text = EncodeStore(contents);
+
+  const std::string temp = path_ + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temp.c_str(), path_.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(directory_);
+  return true;
+}
+
+}  // namespace tl

@@ -1,0 +1,176 @@
+#include "frontend/play_type.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "frontend/store.h"
+#include "game/game_state.h"
+#include "levels/level_files.h"
+#include "levels/str_to_int.h"
+#include "media/sprite_list.h"
+
+namespace tl {
+
+namespace {
+
+using C = PlayTypeControl;
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+bool StoredCheck(Store& registry, const char* name) { return RegistryRead(registry, name) == "1"; }
+
+// A stored index, or the default when it is no number or names no item.
+std::int32_t StoredIndex(Store& registry, const char* name, std::int32_t items, std::int32_t fallback) {
+  const auto index = TryStrToInt(RegistryRead(registry, name));
+  return index && *index >= 0 && *index < items ? *index : fallback;
+}
+
+std::int32_t NumberOr(const char* text, std::int32_t fallback) { return TryStrToInt(text).value_or(fallback); }
+
+template <std::size_t N>
+std::int32_t Step(std::int32_t index, int step, bool wrap) {
+  const std::int32_t n = std::int32_t(N);
+  if (index < 0) return step > 0 ? 0 : n - 1;
+  if (wrap) return (index + step + n) % n;
+  return std::clamp(index + step, 0, n - 1);
+}
+
+// Controls that share a group box move the focus among themselves with the arrows.
+const std::vector<C>* ArrowSiblings(C control) {
+  static const std::vector<C> misc{C::CheckBox1, C::CheckBox2};
+  static const std::vector<C> graphic{C::CheckBox3, C::CheckBox4, C::CheckBox5, C::RadioGroup2};
+  if (control == C::CheckBox1 || control == C::CheckBox2) return &misc;
+  if (control == C::CheckBox3 || control == C::CheckBox4 || control == C::CheckBox5) return &graphic;
+  return nullptr;
+}
+
+std::string CheckText(bool checked) { return checked ? "1" : "0"; }
+
+}  // namespace
+
+std::string BackgroundFile(const std::string& programDir) { return programDir + "bakgrund.bmp"; }
+
+PlayType::PlayType(Store& registry, SettingsTarget target) : registry_(registry), target_(std::move(target)) {
+  CheckBox1Enabled = FileExists(BackgroundFile(target_.S.ProgramDir));
+  // A stored "1" checks the background box even when there is no picture.
+  CheckBox1 = StoredCheck(registry_, "ShowBackground");
+  CheckBox2 = StoredCheck(registry_, "RandomLevels");
+  CheckBox3 = StoredCheck(registry_, "FixedBitCount");
+  CheckBox4 = StoredCheck(registry_, "FixedRatio");
+  CheckBox5 = StoredCheck(registry_, "FixedSize");
+  RadioGroup1 = StoredIndex(registry_, "PlayMode", std::int32_t(PlayModes.size()), 0);
+  RadioGroup2 = StoredIndex(registry_, "BitCount", std::int32_t(BitCounts.size()), 1);
+  ComboBox1 = StoredIndex(registry_, "SimultanTanks", std::int32_t(TankCounts.size()), 4);
+}
+
+bool PlayType::Enabled(PlayTypeControl control) const { return control != C::CheckBox1 || CheckBox1Enabled; }
+
+bool& PlayType::CheckBox(PlayTypeControl control) {
+  switch (control) {
+    case C::CheckBox1: return CheckBox1;
+    case C::CheckBox2: return CheckBox2;
+    case C::CheckBox3: return CheckBox3;
+    case C::CheckBox4: return CheckBox4;
+    default: return CheckBox5;
+  }
+}
+
+void PlayType::MoveFocus(int step) {
+  constexpr int count = int(C::BitBtn1) + 1;
+  int at = int(Focus);
+  do at = (at + step + count) % count;
+  while (!Enabled(C(at)));
+  Focus = C(at);
+}
+
+void PlayType::KeyDown(DialogKey key) {
+  if (Closed()) return;
+  const int step = key == DialogKey::Left || key == DialogKey::Up ? -1 : 1;
+  switch (key) {
+    case DialogKey::Tab: MoveFocus(1); break;
+    case DialogKey::ShiftTab: MoveFocus(-1); break;
+    case DialogKey::Enter: PressOk(); break;
+    case DialogKey::Space:
+      if (Focus == C::BitBtn1) PressOk();
+      else if (Focus >= C::CheckBox1 && Focus <= C::CheckBox5) CheckBox(Focus) = !CheckBox(Focus);
+      break;
+    case DialogKey::Left:
+    case DialogKey::Right:
+    case DialogKey::Up:
+    case DialogKey::Down:
+      if (Focus == C::RadioGroup1) {
+        RadioGroup1 = Step<PlayModes.size()>(RadioGroup1, step, true);
+      } else if (Focus == C::RadioGroup2) {
+        RadioGroup2 = Step<BitCounts.size()>(RadioGroup2, step, true);
+      } else if (Focus == C::ComboBox1) {
+        ComboBox1 = Step<TankCounts.size()>(ComboBox1, step, false);
+      } else if (const std::vector<C>* group = ArrowSiblings(Focus)) {
+        const int n = int(group->size());
+        int at = int(std::find(group->begin(), group->end(), Focus) - group->begin());
+        do at = (at + step + n) % n;
+        while (!Enabled((*group)[std::size_t(at)]));
+        Focus = (*group)[std::size_t(at)];
+      }
+      break;
+    case DialogKey::Other: break;
+  }
+}
+
+std::int32_t PlayType::ShownTankCount() const {
+  if (ComboBox1 < 0 || ComboBox1 >= std::int32_t(TankCounts.size())) return 6;
+  return NumberOr(TankCounts[std::size_t(ComboBox1)], 6);
+}
+
+std::int32_t PlayType::ChosenBitCount() const {
+  if (RadioGroup2 < 0 || RadioGroup2 >= std::int32_t(BitCounts.size())) return 16;
+  return NumberOr(BitCounts[std::size_t(RadioGroup2)], 16);
+}
+
+void PlayType::PressOk() {
+  if (Closed()) return;
+  result_ = Result::Ok;
+  FormClose();
+}
+
+void PlayType::PressCloseBox() {
+  if (Closed()) return;
+  result_ = Result::CloseBox;
+  FormClose();
+}
+
+void PlayType::FormClose() {
+  RegistryWrite(registry_, {{"ShowBackground", CheckText(CheckBox1)},
+                            {"RandomLevels", CheckText(CheckBox2)},
+                            {"FixedBitCount", CheckText(CheckBox3)},
+                            {"FixedRatio", CheckText(CheckBox4)},
+                            {"FixedSize", CheckText(CheckBox5)},
+                            {"PlayMode", std::to_string(RadioGroup1)},
+                            {"BitCount", std::to_string(RadioGroup2)},
+                            {"SimultanTanks", std::to_string(ComboBox1)}});
+  GameState& s = target_.S;
+  s.SimultanTanks = ShownTankCount();
+  s.ShowBackground = CheckBox1;
+  const std::string background = BackgroundFile(s.ProgramDir);
+  if (CheckBox1 && FileExists(background)) {
+    SpriteItem& item = target_.Sprites[SprBakgrund];
+    Picture picture;
+    if (target_.LoadPicture && target_.LoadPicture(background, picture)) item.Pic = std::move(picture);
+    item.Transparent = false;
+  }
+  DisplayOptions& display = target_.DXDraw.Display;
+  display.BitCount = ChosenBitCount();
+  display.FixedBitCount = CheckBox3;
+  display.FixedRatio = CheckBox4;
+  display.FixedSize = CheckBox5;
+  s.RandomLevels = CheckBox2;
+  if (s.RandomLevels) s.LevelFileCount = CountLevelFiles(s);
+  target_.Sprites.BuildColourTable();
+  target_.DXDraw.ColorTable = target_.Sprites.ColourTable;
+  target_.DXDraw.DefColorTable = target_.Sprites.ColourTable;
+}
+
+}  // namespace tl

@@ -1,0 +1,92 @@
+#pragma once
+// The settings dialog shown at every start: its controls, their states, the
+// keyboard, and the close handler that stores and applies the settings. The
+// window that draws it lives in frontend/ui.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "media/display_modes.h"
+#include "media/pixels.h"
+
+namespace tl {
+class Store;
+struct GameState;
+struct SpriteList;
+
+// What the display component takes from the dialog: the full-screen mode
+// search options and the 8-bit palette, before it first initialises.
+struct DisplaySettings {
+  DisplayOptions Display;
+  std::array<Colour, 256> ColorTable{}, DefColorTable{};
+};
+
+// Loads a picture file; false when it cannot.
+using PictureLoader = std::function<bool(const std::string& path, Picture& picture)>;
+
+// Everything the close handler changes.
+struct SettingsTarget {
+  GameState& S;  // ProgramDir and LevelsDir are read from here too
+  SpriteList& Sprites;
+  DisplaySettings& DXDraw;
+  PictureLoader LoadPicture;
+};
+
+// The dialog's controls in tab order.
+enum class PlayTypeControl { RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, BitBtn1 };
+
+enum class DialogKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Other };
+
+class PlayType {
+ public:
+  static constexpr const char* Caption = "Tamberlock";
+  static constexpr std::int32_t ClientWidth = 193, ClientHeight = 349;
+  static constexpr std::array<const char*, 2> PlayModes{"Single player mode", "Multiplayer mode"};
+  static constexpr std::array<const char*, 3> BitCounts{"8", "16", "24"};
+  static constexpr std::array<const char*, 8> TankCounts{"2", "3", "4", "5", "6", "7", "8", "9"};
+
+  // Dialog creation: the background box needs the picture, and the stored
+  // values replace the controls' initial states.
+  PlayType(Store& registry, SettingsTarget target);
+
+  // Control states; the indexes always name an item of their list.
+  std::int32_t RadioGroup1 = 0;  // play mode
+  bool CheckBox1 = false, CheckBox2 = false, CheckBox3 = true, CheckBox4 = true, CheckBox5 = false;
+  bool CheckBox1Enabled = false;
+  std::int32_t RadioGroup2 = 1;  // bit count
+  std::int32_t ComboBox1 = -1;   // enemy tanks at once
+  PlayTypeControl Focus = PlayTypeControl::RadioGroup1;
+
+  // The keyboard: Tab and Shift+Tab move between controls, arrows choose in
+  // the radio groups and the list, Space toggles a check box or presses OK,
+  // Enter presses OK wherever the focus is.
+  void KeyDown(DialogKey key);
+  bool Enabled(PlayTypeControl control) const;
+
+  // Both ways of closing run the close handler, which stores and applies
+  // every setting. Only OK can lead to a two-player game.
+  void PressOk();
+  void PressCloseBox();
+  bool Closed() const { return result_ != Result::Open; }
+  bool Multiplayer() const { return result_ == Result::Ok && RadioGroup1 == 1; }
+
+  // The number of enemy tanks the list shows: 6 when it shows none.
+  std::int32_t ShownTankCount() const;
+  std::int32_t ChosenBitCount() const;
+
+ private:
+  enum class Result { Open, Ok, CloseBox };
+  void FormClose();
+  void MoveFocus(int step);
+  bool& CheckBox(PlayTypeControl control);
+
+  Store& registry_;
+  SettingsTarget target_;
+  Result result_ = Result::Open;
+};
+
+// The file of the background picture, beside the program.
+std::string BackgroundFile(const std::string& programDir);
+
+}  // namespace tl

@@ -1,0 +1,31 @@
+#pragma once
+// The dialogs' controls in the look of a classic desktop dialog, each placed
+// at an exact pixel rectangle of the client area. Every control returns true
+// when it was clicked; the caller decides what a click means.
+#include <string>
+
+namespace tl::ui {
+
+struct Rect {
+  float X, Y, W, H;
+};
+
+// The dialog font (8 point, 13 pixels a line) and the colours.
+void ApplyClassicLook();
+
+void GroupBox(const Rect& r, const std::string& caption);
+void Label(float x, float y, const std::string& text);
+// The error icon of a message box: a red disc with a white cross, 32 x 32.
+void ErrorIcon(float x, float y);
+float TextWidth(const std::string& text);
+// The sunken edge around an edit line drawn by ImGui.
+void EditFrame(const Rect& r);
+bool CheckBox(const char* id, const Rect& r, const std::string& caption, bool checked, bool enabled, bool focused);
+bool RadioButton(const char* id, const Rect& r, const std::string& caption, bool selected, bool focused);
+// A push button; `isDefault` gives it the dark frame of the button that Enter presses.
+bool PushButton(const char* id, const Rect& r, const std::string& caption, bool focused, bool isDefault, bool okGlyph = false);
+// A drop-down list without typing; the chosen item or -1. Returns true when an item was chosen.
+bool DropDownList(const char* id, const Rect& r, const char* const* items, int count, int& chosen, bool focused,
+                  bool& clicked);
+
+}  // namespace tl::ui

@@ -1,0 +1,47 @@
+#pragma once
+// A modal window of its own for a Dear ImGui dialog: an SDL window with an
+// OpenGL context, one ImGui context, and an event loop that runs until the
+// dialog is done. Input for other windows is dropped while it is up.
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ImGuiContext;
+
+namespace tl::ui {
+
+struct ModalInput {
+  std::vector<SDL_Keysym> Keys;  // keys pressed since the last frame
+  bool CloseBox = false;         // the window's close box
+  bool Quit = false;             // the program is asked to end
+};
+
+class ModalWindow {
+ public:
+  // A window of the given client size, centred, above `parent` if there is one.
+  ModalWindow(const std::string& caption, int width, int height, SDL_Window* parent);
+  ~ModalWindow();
+  ModalWindow(const ModalWindow&) = delete;
+  ModalWindow& operator=(const ModalWindow&) = delete;
+
+  // False when the window could not be made (no display, no OpenGL).
+  bool Open() const { return imgui_ != nullptr; }
+
+  // Paints frames until `frame` returns false. A frame runs between ImGui's
+  // NewFrame and Render; it gets the keys and closing requests since the last.
+  void Run(const std::function<bool(const ModalInput&)>& frame);
+  // A window that fits its text to the font sizes itself in its first frame,
+  // before it is shown.
+  void Resize(int width, int height);
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
+  ImGuiContext* imgui_ = nullptr;
+  ImGuiContext* previous_ = nullptr;
+  int width_, height_;
+};
+
+}  // namespace tl::ui

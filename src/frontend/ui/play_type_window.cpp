@@ -1,0 +1,116 @@
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "frontend/ui/classic_look.h"
+#include "frontend/ui/dialogs.h"
+#include "frontend/ui/modal_window.h"
+
+namespace tl::ui {
+
+namespace {
+
+using C = PlayTypeControl;
+
+DialogKey KeyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? DialogKey::ShiftTab : DialogKey::Tab;
+    case SDLK_LEFT: return DialogKey::Left;
+    case SDLK_RIGHT: return DialogKey::Right;
+    case SDLK_UP: return DialogKey::Up;
+    case SDLK_DOWN: return DialogKey::Down;
+    case SDLK_SPACE: return DialogKey::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return DialogKey::Enter;
+    default: return DialogKey::Other;
+  }
+}
+
+// Places in the client area, as the dialog was laid out: group boxes first,
+// their controls at their own offsets inside them.
+constexpr Rect RadioGroup1{0, 0, 193, 65};
+constexpr Rect GroupBox1{0, 72, 193, 65};
+constexpr Rect GroupBox2{0, 144, 193, 89};
+constexpr Rect GroupBox3{0, 240, 193, 65};
+constexpr Rect Panel1{0, PlayType::ClientHeight - 41, 193, 41};
+
+constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }
+
+// A radio group: its caption, then its items one below the other; a click
+// chooses the item and puts the focus on the group.
+template <std::size_t N>
+void RadioGroup(PlayType& d, const char* id, const Rect& r, const char* caption,
+                const std::array<const char*, N>& items, float top, float step, float height,
+                std::int32_t& chosen, C control) {
+  GroupBox(r, caption);
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string itemId = id + std::to_string(i);
+    const bool selected = chosen == std::int32_t(i);
+    if (RadioButton(itemId.c_str(), Inside(r, 8, top + step * float(i), r.W - 16, height), items[i], selected,
+                    d.Focus == control && selected)) {
+      chosen = std::int32_t(i);
+      d.Focus = control;
+    }
+  }
+}
+
+void DrawPlayType(PlayType& d) {
+  RadioGroup(d, "##mode", RadioGroup1, "Choose Play Mode", PlayType::PlayModes, 16, 22, 20, d.RadioGroup1,
+             C::RadioGroup1);
+
+  GroupBox(GroupBox1, "Miscellaneous settings");
+  const auto check = [&](const char* id, const Rect& r, const char* caption, bool& value, C control) {
+    if (CheckBox(id, r, caption, value, d.Enabled(control), d.Focus == control)) {
+      value = !value;
+      d.Focus = control;
+    }
+  };
+  check("##cb1", Inside(GroupBox1, 8, 24, 145, 17), "Show background bitmap", d.CheckBox1, C::CheckBox1);
+  check("##cb2", Inside(GroupBox1, 8, 40, 137, 17), "Choose levels randomly", d.CheckBox2, C::CheckBox2);
+
+  GroupBox(GroupBox2, "Graphic settings");
+  check("##cb3", Inside(GroupBox2, 8, 24, 97, 17), "Fixed Bitcount", d.CheckBox3, C::CheckBox3);
+  check("##cb4", Inside(GroupBox2, 8, 40, 97, 17), "Fixed Ratio", d.CheckBox4, C::CheckBox4);
+  check("##cb5", Inside(GroupBox2, 8, 56, 73, 17), "Fixed Size", d.CheckBox5, C::CheckBox5);
+  RadioGroup(d, "##bits", Inside(GroupBox2, 112, 16, 73, 65), "Bitcount", PlayType::BitCounts, 14, 16, 16,
+             d.RadioGroup2, C::RadioGroup2);
+
+  GroupBox(GroupBox3, "Difficulty / speed settings");
+  Label(GroupBox3.X + 8, GroupBox3.Y + 16, "Number of simultaneous tanks:");
+  int chosen = d.ComboBox1;
+  bool clicked = false;
+  if (DropDownList("##tanks", Inside(GroupBox3, 8, 32, 177, 21), PlayType::TankCounts.data(),
+                   int(PlayType::TankCounts.size()), chosen, d.Focus == C::ComboBox1, clicked))
+    d.ComboBox1 = chosen;
+  if (clicked) d.Focus = C::ComboBox1;
+
+  if (PushButton("##ok", Inside(Panel1, 110, 8, 75, 25), "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
+}
+
+}  // namespace
+
+void RunPlayType(PlayType& dialog) {
+  ModalWindow window(PlayType::Caption, PlayType::ClientWidth, PlayType::ClientHeight, nullptr);
+  if (!window.Open()) {
+    dialog.PressCloseBox();
+    return;
+  }
+  window.Run([&](const ModalInput& input) {
+    for (const SDL_Keysym& key : input.Keys) dialog.KeyDown(KeyOf(key));
+    if (input.CloseBox || input.Quit) dialog.PressCloseBox();
+    if (!dialog.Closed()) DrawPlayType(dialog);
+    return !dialog.Closed();
+  });
+}
+
+bool ShowSettingsDialog(Store& registry, SettingsTarget target) {
+  PlayType dialog(registry, std::move(target));
+  const char* skip = std::getenv("TAMBERLOCK_NO_DIALOG");
+  if (skip && std::string(skip) == "1")
+    dialog.PressOk();
+  else
+    RunPlayType(dialog);
+  return dialog.Multiplayer();
+}
+
+}  // namespace tl::ui

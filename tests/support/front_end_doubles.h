@@ -1,0 +1,65 @@
+#pragma once
+// Doubles of the front end's store and boxes, and a scratch directory.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frontend/input_box.h"
+#include "frontend/store.h"
+
+namespace tl::test {
+
+// A store in memory that records every write.
+class MemoryStore : public Store {
+ public:
+  std::map<std::string, std::map<std::string, std::string>> Values;
+  std::vector<std::vector<StoredValue>> Writes;
+  bool Broken = false;  // nothing can be read or written
+
+  std::optional<std::string> Get(const std::string& key, const std::string& name) override;
+  bool Put(const std::string& key, const std::vector<StoredValue>& values) override;
+  // Stores a value of the game's key directly.
+  void Set(const std::string& name, const std::string& text) { Values[RegistryKey][name] = text; }
+  std::string At(const std::string& name) { return Values[RegistryKey][name]; }
+};
+
+struct AskCall {
+  std::string Caption, Prompt, Text;
+  std::size_t MaxBytes;
+};
+
+// Answers the input box from a script and records every box shown. When the
+// script runs out the box is unavailable.
+class ScriptedBoxes : public InputBox {
+ public:
+  std::deque<Answer> Script;
+  std::vector<AskCall> Asked;
+  std::vector<std::pair<std::string, std::string>> Errors;  // caption, text
+
+  void Ok(const std::string& text) { Script.push_back({Button::Ok, text}); }
+  void Cancel() { Script.push_back({Button::Cancel, ""}); }
+
+  Answer Ask(const std::string& caption, const std::string& prompt, const std::string& text,
+             std::size_t maxBytes) override;
+  void ShowError(const std::string& caption, const std::string& text) override { Errors.push_back({caption, text}); }
+};
+
+// A fresh directory under the system's temporary directory, removed at the end.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::string Str() const { return path_.string(); }
+  // Writes a file below the directory, creating folders on the way.
+  void Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace tl::test
