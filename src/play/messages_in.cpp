@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/messages.h"
+#include "game/power_ups.h"
 #include "game/shots.h"
 #include "game/sounds.h"
 #include "game/tanks.h"
@@ -98,9 +99,7 @@ void EnemySpawn(Game& g, TTank& t, const Received& f) {
   t.Alive = true;
   t.Terrain = TerrainGround;
   if (!s.EnemiesEntered) {
-    g.Sound.SetLooped(WaveStor, true);
-    g.Sound.SetVolume(WaveStor, -1000);
-    g.Sound.Play(WaveStor);
+    PlayEnemyHum(g);
     s.EnemiesEntered = true;
   }
 }
@@ -169,32 +168,14 @@ void ShotGone(Game& g, const Received& f) {
   if (Within(f[0], ShotSlots)) ClearShot(g.S, f[0]);
 }
 
-// What the other side's pick-up does here. Extra life and hover change nothing
-// on this side, and armour sets the tank's terrain to the power-up's kind, so
-// the other player's tank never hovers here.
+// The other side's pick-up, as it acts here.
 void PowerUpTaken(Game& g, const Received& f) {
   const std::int32_t index = f[0], slot = f[1];
   if (!Within(index, PowerUpSlots) || !TankSlot(slot)) return;
   GameState& s = g.S;
   TPowerUp& p = s.PowerUps[std::size_t(index)];
   TTank& t = Tank(g, slot);
-  switch (p.Kind) {
-    case PuSpeed:
-      if (t.Speed < 4) t.Speed += 1;
-      break;
-    case PuArmour:
-      t.Armour = PixelSum(t.Armour, 3);
-      t.Terrain = PuArmour;
-      break;
-    case PuFastAmmo:
-      if (t.ShotSpeed < 10) t.ShotSpeed += 2;
-      t.AmmoKind = AmmoFast;
-      break;
-    case PuHardAmmo: t.AmmoKind = AmmoHard; break;
-    case PuHomeShield: s.HomeShield += 20; break;
-    case PuFireAmmo: t.AmmoKind = AmmoFire; break;
-    default: break;
-  }
+  ApplyPowerUp(s, p.Kind, t, PowerUpTaker::OtherSide);
   p.Present = false;
   g.Sound.SetPan(WaveFanfar, PanOf(t));
   g.Sound.Play(WaveFanfar);

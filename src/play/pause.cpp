@@ -1,6 +1,7 @@
 #include "play/pause.h"
 
 #include "game/game.h"
+#include "game/sounds.h"
 
 namespace tl {
 
@@ -15,11 +16,7 @@ void ResumeGame(Game& g) {
   g.StartTimer2();
   g.EnableFrameTimer(true);
   g.Sound.Play(WaveLiten);
-  if (g.S.EnemiesEntered) {
-    g.Sound.SetLooped(WaveStor, true);
-    g.Sound.SetVolume(WaveStor, -1000);
-    g.Sound.Play(WaveStor);
-  }
+  if (g.S.EnemiesEntered) PlayEnemyHum(g);
 }
 
 }  // namespace tl
