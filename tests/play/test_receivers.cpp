@@ -86,6 +86,11 @@ TEST_F(Receiving, TankMoveSetsPlaceAndFacingOnly) {
   EXPECT_EQ(t.Y, 40);
   EXPECT_EQ(t.Dir, DirDown);
   EXPECT_FALSE(t.Alive);
+  // A number too wide for 32 bits reads as 7, like any malformed field.
+  Receive(MsgTankMove, "3;99999999999;-40;258;");
+  EXPECT_EQ(t.X, 7);
+  EXPECT_EQ(t.Y, -40);
+  EXPECT_EQ(t.Dir, 2);  // a byte keeps the low eight bits
 }
 
 TEST_F(Receiving, APlayerTankEntersWithAllItsValuesAndItsEngine) {

@@ -8,6 +8,7 @@
 
 #include "game/shots.h"
 #include "levels/players.h"
+#include "play/two_player.h"
 #include "support/gunner.h"
 #include "two_player_fixture.h"
 
@@ -191,6 +192,16 @@ TEST_F(TwoPlayerGame, WhileTheHostIsStillThereTheJoiningSideDecidesNothing) {
   for (std::int32_t type : {MsgTankSpawn, MsgTankDestroyed, MsgBlockDestroyed, MsgShotGone, MsgPowerUpDropped})
     for (const SentMessage& m : SentOfType(pair.Join, type))
       EXPECT_TRUE(type == MsgTankSpawn && MessageField(m.Text, 0) == 1) << type << " " << m.Text;
+}
+
+TEST_F(TwoPlayerGame, TheHostIsToldWhenTheOtherPlayerJoins) {
+  OtherPlayerJoined(pair.Host.G, "Bert");
+  EXPECT_EQ(pair.Host.Boxes.Messages, (std::vector<std::string>{"Bert is ready!"}));
+  EXPECT_EQ(host.LocalPlayer, 0);
+  EXPECT_EQ(join.LocalPlayer, 1);
+  EXPECT_TRUE(host.IsHost);
+  EXPECT_FALSE(join.IsHost);
+  EXPECT_FALSE(host.SinglePlayer || join.SinglePlayer);
 }
 
 TEST_F(TwoPlayerGame, TheJoiningPlayerLeavesAndTheHostPlaysOn) {
