@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "game/shots.h"
-#include "levels/players.h"
 #include "play/two_player.h"
+#include "state_text.h"
 #include "support/gunner.h"
 #include "two_player_fixture.h"
 
@@ -248,7 +248,7 @@ TEST_F(TwoPlayerGame, APlayerOutOfLivesWatchesThenRejoins) {
   EXPECT_TRUE(host.Playing && !host.LocalPlayerOut);
   EXPECT_FALSE(join.Tanks[1].Alive);
 
-  ContinueAfterOut(pair.Join.G);
+  pair.Join.Form.KeyDown(Key::Enter, false);
   pair.Deliver();
   EXPECT_FALSE(join.LocalPlayerOut);
   EXPECT_EQ(join.Lives, 3);
@@ -258,6 +258,42 @@ TEST_F(TwoPlayerGame, APlayerOutOfLivesWatchesThenRejoins) {
     EXPECT_EQ(s->Tanks[1].X, 400);
     EXPECT_EQ(s->Tanks[1].Y, 440);
   }
+}
+
+TEST_F(TwoPlayerGame, PauseOnEitherSideStopsBothAndEitherResumes) {
+  StartPlaying();
+  pair.Ticks(5);
+  pair.Join.Form.KeyDown(Key::Pause, false);
+  pair.Deliver();
+  for (Side* side : {&pair.Host, &pair.Join}) {
+    EXPECT_FALSE(side->Form.DXTimer.Enabled());
+    EXPECT_FALSE(side->Form.Timer2.Enabled());
+  }
+  const std::string hostBefore = StateText(host), joinBefore = StateText(join);
+  pair.Ticks(64);
+  EXPECT_EQ(StateText(host), hostBefore);
+  EXPECT_EQ(StateText(join), joinBefore);
+
+  pair.Host.Form.KeyDown(Key::Pause, false);
+  pair.Deliver();
+  for (Side* side : {&pair.Host, &pair.Join}) {
+    EXPECT_TRUE(side->Form.DXTimer.Enabled());
+    EXPECT_TRUE(side->Form.Timer2.Enabled());
+  }
+  pair.Ticks(2);
+  EXPECT_NE(StateText(host), hostBefore);
+  EXPECT_EQ(SentOfType(pair.Join, MsgPause), (std::vector<SentMessage>{{MsgPause, "1;"}}));
+  EXPECT_EQ(SentOfType(pair.Host, MsgPause), (std::vector<SentMessage>{{MsgPause, "0;"}}));
+}
+
+TEST_F(TwoPlayerGame, ATauntIsHeardOnBothSides) {
+  StartPlaying();
+  pair.Host.Sound.Calls.clear();
+  pair.Join.Form.KeyUp(Key::F7);
+  pair.Deliver();
+  EXPECT_EQ(pair.Host.Sound.Calls, (std::vector<SoundCall>{{"pan", WaveThankyou, 0},
+                                                           {"volume", WaveThankyou, 0},
+                                                           {"play", WaveThankyou, 0}}));
 }
 
 TEST_F(TwoPlayerGame, BothOutIsGameOverOnBothSides) {
