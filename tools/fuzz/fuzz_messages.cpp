@@ -2,9 +2,6 @@
 // hands it over, received on a live game. Every input starts from the same
 // battle in full swing (every table full), once on the host and once on the
 // joining side, and the world then runs two frames on what the message left.
-//
-// Build with the game's libraries and the test support headers, for example
-//   clang++ -std=c++20 -fsanitize=fuzzer,address,undefined -Isrc -Itests ...
 #include <cstddef>
 #include <cstdint>
 
