@@ -6,6 +6,7 @@
 #include "game/enemies.h"
 #include "game/frame_loop.h"
 #include "play/key_handlers.h"
+#include "play/messages_in.h"
 
 namespace tl {
 
@@ -48,6 +49,21 @@ bool MainForm::OfferHighScore() { return HighScores.Offer(nameBox_, S.TotalScore
 void MainForm::KeyDown(Key key, bool alt) { FormKeyDown(G, key, alt); }
 void MainForm::KeyUp(Key key) { FormKeyUp(G, key); }
 void MainForm::KeyPress(char ch) { FormKeyPress(G, ch); }
+
+void MainForm::DXPlay1AddPlayer(const TDXPlayPlayer& player) {
+  // Only the other player is announced, never this side's own.
+  if (player.Remote) G.Boxes.ShowMessage(player.Name + " is ready!");
+}
+
+void MainForm::DXPlay1DeletePlayer(const TDXPlayPlayer& player) {
+  G.Boxes.ShowMessage(player.Name + " left the game...");
+}
+
+void MainForm::DXPlay1Message(const TDXPlayPlayer&, const std::uint8_t* data, std::size_t size) {
+  OnMessage(G, data, size);
+}
+
+void MainForm::DXPlay1BecomeHost() { S.IsHost = true; }
 
 void MainForm::PaintTitle() { PaintTitleScreen(G, HighScores); }
 

@@ -21,6 +21,8 @@ class Hooks {
   virtual bool OfferHighScore() { return false; }
   virtual void CloseMainWindow() {}
   virtual void ShowChat() {}
+  // A line for the chat window's log: the sender's name, " > ", the text.
+  virtual void AppendChatLine(const std::string&) {}
   virtual void ToggleFullScreen() {}
 };
 
