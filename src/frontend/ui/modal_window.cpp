@@ -29,9 +29,6 @@ Uint32 EventWindow(const SDL_Event& e) {
   }
 }
 
-// The text cursor blinks, so an idle dialog still paints now and then.
-constexpr int IdleRepaintMs = 250;
-
 }  // namespace
 
 ModalWindow::ModalWindow(const std::string& caption, int width, int height, SDL_Window* parent)
@@ -79,7 +76,7 @@ void ModalWindow::Resize(int width, int height) {
   }
 }
 
-void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame) {
+void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const std::function<bool()>& between) {
   if (!Open()) return;
   const Uint32 id = SDL_GetWindowID(window_);
   bool shown = false, running = true, quit = false;
@@ -123,7 +120,9 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame) {
       }
     }
     if (!running) break;
-    bool got = SDL_WaitEventTimeout(&e, IdleRepaintMs) != 0;
+    if (between && !between()) break;
+    // The text cursor blinks, so an idle dialog still paints now and then.
+    bool got = SDL_WaitEventTimeout(&e, idleMs_) != 0;
     while (got) {
       if (e.type == SDL_QUIT) {
         input.Quit = quit = true;

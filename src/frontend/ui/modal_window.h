@@ -31,7 +31,11 @@ class ModalWindow {
 
   // Paints frames until `frame` returns false. A frame runs between ImGui's
   // NewFrame and Render; it gets the keys and closing requests since the last.
-  void Run(const std::function<bool(const ModalInput&)>& frame);
+  // `between` runs after each painting, outside any frame, where the dialog
+  // may do what takes a while or opens a window of its own.
+  void Run(const std::function<bool(const ModalInput&)>& frame, const std::function<bool()>& between = {});
+  // How long the window waits for input before it paints again.
+  void SetIdleRepaint(int ms) { idleMs_ = ms; }
   // A window that fits its text to the font sizes itself in its first frame,
   // before it is shown.
   void Resize(int width, int height);
@@ -42,6 +46,7 @@ class ModalWindow {
   ImGuiContext* imgui_ = nullptr;
   ImGuiContext* previous_ = nullptr;
   int width_, height_;
+  int idleMs_ = 250;
 };
 
 }  // namespace tl::ui
