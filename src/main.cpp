@@ -15,6 +15,7 @@
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
+#include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
@@ -32,22 +33,24 @@ std::string ProgramDirectory() {
   return dir;
 }
 
-void HandleEvent(const SDL_Event& e, tl::MainForm& form) {
+void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Uint32 gameWindow) {
+  // Key events reach the game's handlers before anything else in the window.
+  const tl::WindowKeyEvent key = tl::GameWindowKeyEvent(e, gameWindow);
+  switch (key.Type) {
+    case tl::WindowKeyEvent::Down: form.KeyDown(key.Code, key.Alt); return;
+    case tl::WindowKeyEvent::Up: form.KeyUp(key.Code); return;
+    case tl::WindowKeyEvent::Text:
+      for (char c : key.Typed) form.KeyPress(c);
+      return;
+    case tl::WindowKeyEvent::None: break;
+  }
+  if (input.HandleDeviceEvent(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       form.CloseMainWindow();
       break;
     case SDL_WINDOWEVENT:
       // Focus moves are followed by FollowFocus.
-      break;
-    case SDL_KEYDOWN:
-      form.KeyDown(tl::KeyFromSdl(e.key.keysym.sym), (e.key.keysym.mod & KMOD_ALT) != 0);
-      break;
-    case SDL_KEYUP:
-      form.KeyUp(tl::KeyFromSdl(e.key.keysym.sym));
-      break;
-    case SDL_TEXTINPUT:
-      for (const char* c = e.text.text; *c; ++c) form.KeyPress(*c);
       break;
     default:
       break;
@@ -77,10 +80,14 @@ constexpr std::uint32_t SessionPollMs = 100, ChatRepaintMs = 250;
 
 int main(int, char**) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
+  // A game controller's A is the bottom face button whatever is printed on it.
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     SDL_Log("Tamberlock cannot start: %s", SDL_GetError());
     return 1;
   }
+  // Without joystick support the game is played with the keyboard alone.
+  SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
   {
     tl::SdlDisplay display;
     if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
@@ -96,7 +103,9 @@ int main(int, char**) {
     surface.SetReady(false);
 
     tl::SdlSoundList sound;
-    tl::SdlKeyboardInput keys(display.Window());
+    tl::SdlInput input(display.Window());
+    input.Joystick().OpenFirst();
+    const Uint32 gameWindow = SDL_GetWindowID(display.Window());
     // The network's helper thread wakes the loop with an event of its own.
     const Uint32 netWake = SDL_RegisterEvents(1);
     const auto wake = [netWake] {
@@ -112,7 +121,7 @@ int main(int, char**) {
     tl::SdlMessageBoxes boxes(display.Window());
     tl::FileStore registry(tl::ConfigDirectory());
     tl::ui::ImGuiInputBox nameBox(display.Window());
-    tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
+    tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     tl::ConnectSession(net, form);
     // The settings dialog comes before the main window is shown; a two-player
@@ -125,6 +134,7 @@ int main(int, char**) {
       tl::WizardOpener wizard(offered, wizardErrors, clock, wizardWindow);
       tl::OpenTwoPlayerSession(net, wizard, form);
     }
+    display.SetPalette(form.DXDraw.ColorTable);
     tl::ui::ChatWindow chat(form, display.Window());
 
     display.Show();
@@ -138,7 +148,7 @@ int main(int, char**) {
     const auto dispatch = [&](const SDL_Event& e) {
       FollowFocus(e, focusMoved);
       if (e.type == netWake || chat.HandleEvent(e)) return;
-      HandleEvent(e, form);
+      HandleEvent(e, form, input, gameWindow);
     };
     while (!form.CloseRequested()) {
       SDL_Event e;

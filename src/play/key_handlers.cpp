@@ -1,10 +1,20 @@
 #include "play/key_handlers.h"
 
 #include "game/game.h"
+#include "game/messages.h"
+#include "game/shots.h"
+#include "levels/game_flow.h"
+#include "levels/players.h"
+#include "play/cheat_codes.h"
 
 namespace tl {
 
 namespace {
+
+TTank& OwnTank(Game& g) { return g.S.Tanks[std::size_t(g.S.LocalPlayer)]; }
+
+// Only the side that decides may start a game or skip a level.
+bool MayRunTheGame(const Game& g) { return g.S.IsHost || g.S.SinglePlayer; }
 
 void EscapeKey(Game& g) {
   g.EnableFrameTimer(false);
@@ -16,15 +26,91 @@ void EscapeKey(Game& g) {
   g.Flow.CloseMainWindow();
 }
 
+// Paused is the frame timer switched off. Both sides are told, whatever the mode.
+void PauseKey(Game& g) {
+  if (g.DXTimer.Enabled()) {
+    SendGameMessage(g, MsgPause, "1;");
+    g.Timer2.Stop();
+    g.EnableFrameTimer(false);
+    g.Sound.Stop(WaveStor);
+    g.Sound.Stop(WaveLiten);
+    return;
+  }
+  SendGameMessage(g, MsgPause, "0;");
+  g.StartTimer2();
+  g.EnableFrameTimer(true);
+  g.Sound.Play(WaveLiten);
+  if (g.S.EnemiesEntered) {
+    g.Sound.SetLooped(WaveStor, true);
+    g.Sound.SetVolume(WaveStor, -1000);
+    g.Sound.Play(WaveStor);
+  }
+}
+
+// Enter after being out continues; otherwise the typed letters are tested as a
+// code, and when they are none Enter is the continue key.
+void EnterKey(Game& g) {
+  GameState& s = g.S;
+  if (s.Playing && s.LocalPlayerOut) {
+    ContinueAfterOut(g);
+  } else if (!ApplyCheatCode(g)) {
+    g.Input.Consume(Button(4));
+    s.StartRequested = true;
+    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+  }
+  s.CheatBuffer.clear();
+}
+
+// Space is also button 1; the one-shot-in-flight rule keeps the two paths
+// from firing twice.
+void FireKey(Game& g) {
+  GameState& s = g.S;
+  if (OwnTank(g).ShotInFlight || !g.DXTimer.Enabled()) return;
+  FireShot(g, s.LocalPlayer);
+  s.LevelScore -= 1;
+  s.ShotsFired += 1;
+}
+
+void MineKey(Game& g) {
+  GameState& s = g.S;
+  TTank& own = OwnTank(g);
+  if (own.MinesLaid >= 3 || !g.DXTimer.Enabled()) return;
+  own.MinesLaid += 1;
+  LayMine(g, s.LocalPlayer);
+  s.LevelScore -= 1;
+}
+
+// F5 to F8: the taunts, heard on both sides.
+void TauntKey(Game& g, int wave) {
+  g.Sound.SetVolume(wave, 0);
+  g.Sound.Play(wave);
+  if (g.TwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({wave, 0, 0}));
+}
+
 }  // namespace
 
+// Each test stands alone: Alt+Enter runs the Enter entry first and then the
+// full-screen switch.
 void FormKeyDown(Game& g, Key key, bool alt) {
+  const GameState& s = g.S;
   if (key == Key::Escape) EscapeKey(g);
+  if (key == Key::F9) g.Flow.ShowChat();
+  if (key == Key::Pause) PauseKey(g);
+  if (key == Key::Enter) EnterKey(g);
+  if (key == Key::Space && !s.LocalPlayerOut) FireKey(g);
+  if (key == Key::M && !s.LocalPlayerOut) MineKey(g);
+  if (key == Key::F2 && MayRunTheGame(g)) RestartAtNextLevel(g);
   if (key == Key::Enter && alt) g.Flow.ToggleFullScreen();
 }
 
-void FormKeyUp(Game&, Key) {}
+void FormKeyUp(Game& g, Key key) {
+  if (key == Key::F1 && MayRunTheGame(g)) NewGame(g);
+  if (key == Key::F5) TauntKey(g, WaveIamdead);
+  if (key == Key::F6) TauntKey(g, WaveDenvilljagha);
+  if (key == Key::F7) TauntKey(g, WaveThankyou);
+  if (key == Key::F8) TauntKey(g, WaveWatchhouse);
+}
 
-void FormKeyPress(Game&, char) {}
+void FormKeyPress(Game& g, char ch) { CollectCheatLetter(g.S.CheatBuffer, ch); }
 
 }  // namespace tl

@@ -62,6 +62,29 @@ TEST_F(SdlVideo, ABiggerWindowShowsThePictureScaledByWholePixelsWithBars) {
   EXPECT_EQ(pixel(left - 1, 0), Black) << "bars beside the picture";
 }
 
+TEST_F(SdlVideo, AnEightBitFullScreenShowsTheGameInThePalette) {
+  SdlDisplay display;
+  ASSERT_TRUE(display.Create("Tamberlock"));
+  ASSERT_TRUE(display.Initialize());
+  std::array<Colour, 256> palette{};
+  palette[1] = Rgb(255, 0, 0);
+  display.SetPalette(palette);
+  DisplayOptions eight;
+  eight.BitCount = 8;
+  ASSERT_EQ(display.ToggleFullScreen(eight), "");
+  EXPECT_TRUE(display.Paletted());
+  Picture frame(640, 480, Rgb(200, 20, 20));
+  display.Present(frame);
+  SDL_Surface* screen = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(screen, nullptr);
+  Uint8 r, g, b;
+  SDL_GetRGB(static_cast<const Uint32*>(screen->pixels)[(screen->h / 2) * (screen->pitch / 4) + screen->w / 2],
+             screen->format, &r, &g, &b);
+  EXPECT_EQ(Rgb(r, g, b), Rgb(255, 0, 0));
+  ASSERT_EQ(display.ToggleFullScreen(eight), "");
+  EXPECT_FALSE(display.Paletted()) << "a window shows every colour";
+}
+
 TEST(TtfCanvas, PaintsGlyphsInTheFontColourAndMeasuresThem) {
   Picture target(640, 480, Black);
   TtfCanvas canvas;

@@ -40,6 +40,7 @@ ModalWindow::ModalWindow(const std::string& caption, int width, int height, SDL_
                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window_) return;
   if (parent) SDL_SetWindowModalFor(window_, parent);
+  parent_ = parent;
   gl_ = SDL_GL_CreateContext(window_);
   if (!gl_) return;
   SDL_GL_MakeCurrent(window_, gl_);
@@ -65,6 +66,8 @@ ModalWindow::~ModalWindow() {
   }
   if (gl_) SDL_GL_DeleteContext(gl_);
   if (window_) SDL_DestroyWindow(window_);
+  // The game window takes the keyboard back, so play goes on without a click.
+  if (parent_) SDL_RaiseWindow(parent_);
 }
 
 void ModalWindow::Resize(int width, int height) {

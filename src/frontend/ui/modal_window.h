@@ -41,6 +41,7 @@ class ModalWindow {
   void Resize(int width, int height);
 
  private:
+  SDL_Window* parent_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;

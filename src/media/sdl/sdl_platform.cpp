@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "media/keyboard_map.h"
+
 namespace tl {
 
 void SdlMessageBoxes::ShowMessage(const std::string& text) {
@@ -43,7 +45,12 @@ void SdlDisplay::Present(const Picture& back) {
   if (!initialized_ || back.Width != 640 || back.Height != 480) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(back.Pixels.data()), 640, 480, 32,
+  const Picture* shown = &back;
+  if (Paletted() && palette_.Ready()) {
+    palette_.Apply(back, paletted_);
+    shown = &paletted_;
+  }
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(shown->Pixels.data()), 640, 480, 32,
                                                             640 * 4, SDL_PIXELFORMAT_RGB888);
   if (!picture) return;
   SDL_Rect to{0, 0, 640, 480};
@@ -90,7 +97,9 @@ std::string SdlDisplay::ToggleFullScreen(const DisplayOptions& options) {
     fullScreen_ = false;
   } else {
     // No qualifying mode: the display stays finalised until a toggle succeeds.
-    if (!ChooseDisplayMode(Modes(), options)) return DisplayModeError(640, 480, options.BitCount);
+    const auto mode = ChooseDisplayMode(Modes(), options);
+    if (!mode) return DisplayModeError(640, 480, options.BitCount);
+    modeBits_ = mode->BitCount;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(SDL_DISABLE);
     fullScreen_ = true;
@@ -128,21 +137,36 @@ Key KeyFromSdl(SDL_Keycode sym) {
 }
 
 InputBits SdlKeyboardInput::Poll() {
-  InputBits bits;
-  if (!window_ || SDL_GetKeyboardFocus() != window_) return bits;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const auto any = [&](std::initializer_list<SDL_Scancode> codes) {
-    for (SDL_Scancode c : codes)
-      if (keys[c]) return true;
-    return false;
+  // Keys are looked up by what they are labelled in the keyboard layout, not
+  // by where they sit: Z fires wherever the layout puts it.
+  const auto down = [&](SDL_Keycode sym) {
+    const SDL_Scancode code = SDL_GetScancodeFromKey(sym);
+    return code != SDL_SCANCODE_UNKNOWN && keys[code] != 0;
   };
-  bits[IsUp] = any({SDL_SCANCODE_K, SDL_SCANCODE_UP, SDL_SCANCODE_KP_8});
-  bits[IsDown] = any({SDL_SCANCODE_J, SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2});
-  bits[IsLeft] = any({SDL_SCANCODE_H, SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4});
-  bits[IsRight] = any({SDL_SCANCODE_L, SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6});
-  bits[Button(1)] = any({SDL_SCANCODE_Z, SDL_SCANCODE_SPACE});
-  bits[Button(2)] = any({SDL_SCANCODE_X, SDL_SCANCODE_RETURN});
-  bits[Button(9)] = any({SDL_SCANCODE_F2});
+  InputBits bits = KeyboardStates([&](Key k) {
+    switch (k) {
+      case Key::Up: return down(SDLK_UP);
+      case Key::Down: return down(SDLK_DOWN);
+      case Key::Left: return down(SDLK_LEFT);
+      case Key::Right: return down(SDLK_RIGHT);
+      case Key::K: return down(SDLK_k);
+      case Key::J: return down(SDLK_j);
+      case Key::H: return down(SDLK_h);
+      case Key::L: return down(SDLK_l);
+      case Key::Z: return down(SDLK_z);
+      case Key::X: return down(SDLK_x);
+      case Key::Space: return down(SDLK_SPACE);
+      case Key::Enter: return down(SDLK_RETURN) || down(SDLK_KP_ENTER);
+      case Key::F2: return down(SDLK_F2);
+      default: return false;
+    }
+  });
+  // The numeric pad's arrows, the third key of each direction.
+  if (keys[SDL_SCANCODE_KP_8]) bits.set(IsUp);
+  if (keys[SDL_SCANCODE_KP_2]) bits.set(IsDown);
+  if (keys[SDL_SCANCODE_KP_4]) bits.set(IsLeft);
+  if (keys[SDL_SCANCODE_KP_6]) bits.set(IsRight);
   return bits;
 }
 

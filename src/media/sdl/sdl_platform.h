@@ -9,6 +9,7 @@
 #include "media/input.h"
 #include "media/keys.h"
 #include "media/message_box.h"
+#include "media/palette.h"
 #include "media/pixels.h"
 
 namespace tl {
@@ -53,6 +54,9 @@ class SdlDisplay {
 
   bool FullScreen() const { return fullScreen_; }
   bool Sizeable() const { return sizeable_; }
+  // The palette an 8-bit full-screen mode shows the game in.
+  void SetPalette(const std::array<Colour, 256>& palette) { palette_.SetPalette(palette); }
+  bool Paletted() const { return fullScreen_ && modeBits_ == 8; }
   // Leaves or enters full screen; the error text when no mode qualifies.
   std::string ToggleFullScreen(const DisplayOptions& options);
   std::vector<DisplayMode> Modes() const;
@@ -62,20 +66,20 @@ class SdlDisplay {
   bool initialized_ = false;
   bool fullScreen_ = false;
   bool sizeable_ = false;
+  std::int32_t modeBits_ = 32;
+  PaletteMapper palette_;
+  Picture paletted_;
 };
 
 // Maps SDL's key symbols onto the game's keys.
 Key KeyFromSdl(SDL_Keycode sym);
 
-// The keyboard as the input component reads it: nothing at all while the game
-// window does not have the focus.
+// The keyboard's share of the input states, from the current keyboard state
+// (up to three keys per state). The game window's focus is checked where the
+// keyboard and the joystick are merged.
 class SdlKeyboardInput : public InputSource {
  public:
-  explicit SdlKeyboardInput(SDL_Window* window) : window_(window) {}
   InputBits Poll() override;
-
- private:
-  SDL_Window* window_;
 };
 
 }  // namespace tl

@@ -1,0 +1,69 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "media/input_axes.h"
+#include "media/keys.h"
+#include "media/sdl/sdl_platform.h"
+
+namespace tl {
+
+// The first joystick of the system. A pad that SDL knows as a game controller
+// is read through its standard layout, so it needs no configuration; any
+// other joystick gives its X and Y axes and buttons 1 to 32. Joysticks may be
+// plugged in and pulled out while the game runs.
+class SdlJoystickInput : public InputSource {
+ public:
+  SdlJoystickInput() = default;
+  ~SdlJoystickInput();
+  SdlJoystickInput(const SdlJoystickInput&) = delete;
+  SdlJoystickInput& operator=(const SdlJoystickInput&) = delete;
+
+  // Opens the first joystick if none is open yet.
+  void OpenFirst();
+  // Takes a device-added or device-removed event; true when it was one.
+  bool HandleDeviceEvent(const SDL_Event& e);
+  bool Connected() const { return joystick_ != nullptr || pad_ != nullptr; }
+  bool IsGameController() const { return pad_ != nullptr; }
+  InputBits Poll() override;
+
+ private:
+  void Close();
+
+  SDL_GameController* pad_ = nullptr;
+  SDL_Joystick* joystick_ = nullptr;
+  SDL_JoystickID id_ = -1;
+};
+
+// The input component's source: keyboard and joystick merged, nothing at all
+// while the game window is not the active, foreground window.
+class SdlInput : public InputSource {
+ public:
+  explicit SdlInput(SDL_Window* window);
+  bool HandleDeviceEvent(const SDL_Event& e) { return joystick_.HandleDeviceEvent(e); }
+  SdlJoystickInput& Joystick() { return joystick_; }
+  InputBits Poll() override { return merged_.Poll(); }
+
+ private:
+  SDL_Window* window_;
+  SdlKeyboardInput keyboard_;
+  SdlJoystickInput joystick_;
+  MergedInput merged_;
+};
+
+// A key or character event meant for the game window, as its handlers take it.
+struct WindowKeyEvent {
+  enum Kind { None, Down, Up, Text };
+  Kind Type = None;
+  Key Code = Key::Other;
+  bool Alt = false;
+  std::string Typed;
+};
+
+// Sorts out the events the game window's key handlers see: key-down, key-up
+// and typed text of that window only, and one key-down per press (the
+// keyboard's auto-repeat does not fire or pause again).
+WindowKeyEvent GameWindowKeyEvent(const SDL_Event& e, Uint32 gameWindowId);
+
+}  // namespace tl

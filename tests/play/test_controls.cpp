@@ -1,0 +1,171 @@
+// Steering, firing and laying mines, by the polled input states and by keys.
+#include <gtest/gtest.h>
+
+#include "media/input_axes.h"
+#include "play/play_fixture.h"
+
+namespace tl::test {
+namespace {
+
+TEST(Steering, LeftBeatsUpAndReleasingLeftSteersUpOnTheNextTick) {
+  PlayingRig rig;
+  rig.Hold(IsLeft);
+  rig.Hold(IsUp);
+  rig.Ticks(1);
+  EXPECT_EQ(rig.Own().Dir, DirLeft);
+  EXPECT_LT(rig.Own().X, 200);
+  EXPECT_EQ(rig.Own().Y, 440);
+
+  // Directions are never consumed: up is still in the set without a new press.
+  rig.Release(IsLeft);
+  const std::int32_t x = rig.Own().X;
+  rig.Ticks(1);
+  EXPECT_EQ(rig.Own().Dir, DirUp);
+  EXPECT_EQ(rig.Own().X, x);
+  EXPECT_LT(rig.Own().Y, 440);
+}
+
+TEST(Steering, RightBeatsDown) {
+  PlayingRig rig;
+  rig.Own().Y = 300;
+  rig.Hold(IsRight);
+  rig.Hold(IsDown);
+  rig.Ticks(1);
+  EXPECT_EQ(rig.Own().Dir, DirRight);
+  EXPECT_GT(rig.Own().X, 200);
+  EXPECT_EQ(rig.Own().Y, 300);
+}
+
+TEST(FireButton, HoldingItGivesOneShotPerPress) {
+  PlayingRig rig;
+  rig.Hold(Button(1));
+  rig.Ticks(5);
+  EXPECT_EQ(rig.S.ShotsFired, 1);
+  EXPECT_EQ(rig.S.LevelScore, -1);
+
+  // The shot has ended; the button is still held, so nothing more.
+  rig.Own().ShotInFlight = false;
+  rig.Ticks(3);
+  EXPECT_EQ(rig.S.ShotsFired, 1);
+
+  rig.Release(Button(1));
+  rig.Ticks(1);
+  rig.Hold(Button(1));
+  rig.Ticks(1);
+  EXPECT_EQ(rig.S.ShotsFired, 2);
+  EXPECT_EQ(rig.S.LevelScore, -2);
+}
+
+TEST(FireButton, PressWhileTheShotFliesIsLostAndCostsNothing) {
+  PlayingRig rig;
+  rig.Own().ShotInFlight = true;
+  rig.Hold(Button(1));
+  rig.Ticks(1);
+  EXPECT_EQ(rig.S.ShotsFired, 0);
+  EXPECT_EQ(rig.S.LevelScore, 0);
+  EXPECT_FALSE(rig.Form.DXInput.Has(Button(1)));
+
+  // The shot ends while the button is still held: that press is gone.
+  rig.Own().ShotInFlight = false;
+  rig.Ticks(3);
+  EXPECT_EQ(rig.S.ShotsFired, 0);
+}
+
+TEST(FireKey, SpaceFiresOncePerPressEvenThoughItIsAlsoButtonOne) {
+  PlayingRig rig;
+  // Space goes down: the key event, and button 1 in the keyboard state.
+  rig.Form.KeyDown(Key::Space, false);
+  rig.Hold(Button(1));
+  EXPECT_EQ(rig.S.ShotsFired, 1);
+  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_TRUE(rig.Own().ShotInFlight);
+  rig.Ticks(3);
+  EXPECT_EQ(rig.S.ShotsFired, 1);
+  EXPECT_EQ(rig.S.LevelScore, -1);
+}
+
+TEST(FireKey, RefusedWhileTheShotFliesPausedOrOut) {
+  struct Case {
+    const char* Name;
+    bool ShotInFlight, Paused, Out;
+  };
+  const Case cases[] = {
+      {"shot in flight", true, false, false},
+      {"paused", false, true, false},
+      {"out of the game", false, false, true},
+  };
+  for (const Case& c : cases) {
+    PlayingRig rig;
+    rig.Own().ShotInFlight = c.ShotInFlight;
+    if (c.Paused) rig.Form.KeyDown(Key::Pause, false);
+    rig.S.LocalPlayerOut = c.Out;
+    rig.Form.KeyDown(Key::Space, false);
+    EXPECT_EQ(rig.S.ShotsFired, 0) << c.Name;
+    EXPECT_EQ(rig.S.LevelScore, 0) << c.Name;
+  }
+}
+
+TEST(Mines, ThreeDownMakesMAndTheMineButtonDoNothing) {
+  PlayingRig rig;
+  rig.Own().MinesLaid = 2;
+  rig.Form.KeyDown(Key::M, false);
+  EXPECT_EQ(rig.Own().MinesLaid, 3);
+  EXPECT_EQ(rig.S.LevelScore, -1);
+
+  rig.Form.KeyDown(Key::M, false);
+  rig.Hold(Button(3));
+  rig.Ticks(1);
+  EXPECT_EQ(rig.Own().MinesLaid, 3);
+  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_FALSE(rig.Form.DXInput.Has(Button(3)));
+}
+
+TEST(Mines, TheMineButtonLaysOnePerPress) {
+  PlayingRig rig;
+  rig.Hold(Button(3));
+  rig.Ticks(4);
+  EXPECT_EQ(rig.Own().MinesLaid, 1);
+  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_EQ(rig.S.ShotsFired, 0);
+}
+
+TEST(Mines, MDoesNothingWhilePausedOrOut) {
+  for (bool out : {false, true}) {
+    PlayingRig rig;
+    if (out)
+      rig.S.LocalPlayerOut = true;
+    else
+      rig.Form.KeyDown(Key::Pause, false);
+    rig.Form.KeyDown(Key::M, false);
+    EXPECT_EQ(rig.Own().MinesLaid, 0) << (out ? "out" : "paused");
+    EXPECT_EQ(rig.S.LevelScore, 0) << (out ? "out" : "paused");
+  }
+}
+
+TEST(Controls, NothingWhileTheGameWindowIsNotInFront) {
+  // Another window of the game (the chat) has the focus: the program is
+  // active and ticks, but the keyboard and the joystick report nothing.
+  PlayingRig rig;
+  HeldInput joystick;
+  bool foreground = false;
+  MergedInput merged(rig.Keys, joystick, [&] { return foreground; });
+  rig.Form.DXInput.SetSource(merged);
+  rig.Hold(IsLeft);
+  rig.Hold(Button(1));
+  joystick.Held.set(std::size_t(Button(3)));
+  rig.Ticks(3);
+  EXPECT_EQ(rig.Own().X, 200);
+  EXPECT_EQ(rig.Own().Y, 440);
+  EXPECT_EQ(rig.S.ShotsFired, 0);
+  EXPECT_EQ(rig.Own().MinesLaid, 0);
+
+  // Back in front, the held keys count as new presses.
+  foreground = true;
+  rig.Ticks(1);
+  EXPECT_EQ(rig.S.ShotsFired, 1);
+  EXPECT_EQ(rig.Own().MinesLaid, 1);
+  EXPECT_LT(rig.Own().X, 200);
+}
+
+}  // namespace
+}  // namespace tl::test
