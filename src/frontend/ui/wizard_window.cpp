@@ -71,7 +71,9 @@ void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text
   ImGui::PushAllowKeyboardFocus(false);  // Tab belongs to the wizard
   ImGui::InputText(id, &text);
   ImGui::PopAllowKeyboardFocus();
-  if (ImGui::IsItemActivated()) w.Focus = control;
+  // Only a click moves the wizard's focus here; the caret that follows the
+  // wizard's focus must not pull it back.
+  if (ImGui::IsItemHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) w.Focus = control;
   // Names are cut whole characters at a time.
   if (text.size() > MaxNameBytes) {
     std::size_t cut = MaxNameBytes;
