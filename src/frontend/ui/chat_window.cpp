@@ -100,7 +100,8 @@ bool ChatWindow::HandleEvent(const SDL_Event& e) {
     const SDL_Keycode key = e.key.keysym.sym;
     // Escape only hides the window; Enter presses the default button.
     if (key == SDLK_ESCAPE) chat.Hide();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    // In the field the field itself reports Enter, once it has taken the text.
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !fieldActive_) {
       chat.Send(form_.G);
       focusField_ = true;
     }
@@ -175,8 +176,13 @@ void ChatWindow::Paint() {
   ImGui::SetNextItemWidth(Edit1.W);
   if (focusField_) ImGui::SetKeyboardFocusHere();
   focusField_ = false;
-  ImGui::InputText("##edit1", &chat.Edit1);
-  if (chat.Edit1.size() > TChatform::MaxLineBytes) chat.Edit1.resize(TChatform::MaxLineBytes);
+  const bool entered = ImGui::InputText("##edit1", &chat.Edit1, ImGuiInputTextFlags_EnterReturnsTrue);
+  fieldActive_ = ImGui::IsItemActive();
+  CutToBytes(chat.Edit1, TChatform::MaxLineBytes);
+  if (entered) {
+    chat.Send(form_.G);
+    focusField_ = true;
+  }
   EditFrame(Edit1);
   if (PushButton("##button1", Button1, TChatform::Button1, false, true)) {
     chat.Send(form_.G);

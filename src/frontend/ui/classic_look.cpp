@@ -151,6 +151,13 @@ void EditFrame(const Rect& r) { Sunken(r); }
 
 float TextWidth(const std::string& text) { return ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size()).x; }
 
+void CutToBytes(std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return;
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (std::uint8_t(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+}
+
 void ErrorIcon(float x, float y) {
   const ImVec2 centre(x + 16, y + 16);
   Draw().AddCircleFilled(ImVec2(centre.x + 1, centre.y + 1), 15, Shadow, 32);

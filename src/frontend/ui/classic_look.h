@@ -19,6 +19,8 @@ void Label(float x, float y, const std::string& text);
 // The error icon of a message box: a red disc with a white cross, 32 x 32.
 void ErrorIcon(float x, float y);
 float TextWidth(const std::string& text);
+// Cuts a typed text to at most maxBytes bytes, whole characters at a time.
+void CutToBytes(std::string& text, std::size_t maxBytes);
 // The sunken edge around an edit line drawn by ImGui.
 void EditFrame(const Rect& r);
 bool CheckBox(const char* id, const Rect& r, const std::string& caption, bool checked, bool enabled, bool focused);

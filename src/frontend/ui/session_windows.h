@@ -71,6 +71,7 @@ class ChatWindow {
   std::uint32_t lastPaint_ = 0;
   std::size_t linesShown_ = 0;
   bool focusField_ = true;
+  bool fieldActive_ = false;
 };
 
 }  // namespace tl::ui

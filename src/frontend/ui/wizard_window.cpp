@@ -74,12 +74,7 @@ void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text
   // Only a click moves the wizard's focus here; the caret that follows the
   // wizard's focus must not pull it back.
   if (ImGui::IsItemHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) w.Focus = control;
-  // Names are cut whole characters at a time.
-  if (text.size() > MaxNameBytes) {
-    std::size_t cut = MaxNameBytes;
-    while (cut > 0 && (std::uint8_t(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-  }
+  CutToBytes(text, MaxNameBytes);
   EditFrame(r);
 }
 
