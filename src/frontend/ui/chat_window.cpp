@@ -1,10 +1,11 @@
-#include <SDL_opengl.h>
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include "frontend/ui/classic_look.h"
+#include "frontend/ui/modal_window.h"
+#include "frontend/ui/sdl_events.h"
 #include "frontend/ui/session_windows.h"
 
 namespace tl::ui {
@@ -18,20 +19,6 @@ constexpr Rect Button1{312, 24, 75, 25};
 // The caret blinks, so a shown window paints now and then by itself.
 constexpr std::uint32_t IdleRepaintMs = 250;
 
-Uint32 EventWindow(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_WINDOWEVENT: return e.window.windowID;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return e.key.windowID;
-    case SDL_TEXTEDITING: return e.edit.windowID;
-    case SDL_TEXTINPUT: return e.text.windowID;
-    case SDL_MOUSEMOTION: return e.motion.windowID;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return e.button.windowID;
-    case SDL_MOUSEWHEEL: return e.wheel.windowID;
-    default: return 0;
-  }
-}
 
 // Runs with the chat window's ImGui context, and puts the one before back.
 class InContext {
@@ -49,25 +36,13 @@ class InContext {
 
 ChatWindow::ChatWindow(MainForm& form, SDL_Window* gameWindow)
     : form_(form), game_(gameWindow), width_(TChatform::Width), height_(TChatform::Height) {
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  window_ = SDL_CreateWindow(TChatform::Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
-  if (!window_) return;
-  gl_ = SDL_GL_CreateContext(window_);
+  window_ = CreateGlWindow(TChatform::Caption, width_, height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP, gl_);
   if (!gl_) return;
-  SDL_GL_MakeCurrent(window_, gl_);
   // The game's frames must not wait for this window's vertical blank.
   SDL_GL_SetSwapInterval(0);
-  imgui_ = ImGui::CreateContext();
-  InContext in(imgui_);
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.LogFilename = nullptr;
-  ApplyClassicLook();
-  ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
-  ImGui_ImplOpenGL2_Init();
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  imgui_ = CreateDialogImGui(window_, gl_);
+  ImGui::SetCurrentContext(previous);
 }
 
 ChatWindow::~ChatWindow() {
@@ -159,17 +134,9 @@ void ChatWindow::Paint() {
   if (passes_ > 0) --passes_;
   lastPaint_ = SDL_GetTicks();
   TChatform& chat = form_.Chatform;
-  SDL_GL_MakeCurrent(window_, gl_);
   InContext in(imgui_);
-  ImGui_ImplOpenGL2_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  ImGui::NewFrame();
+  BeginDialogFrame(window_, gl_, width_, height_);
   const float w = float(width_), h = float(height_);
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(ImVec2(w, h));
-  ImGui::Begin("##chat", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBringToFrontOnFocus);
   Panel({0, 0, w, PanelHeight});
   Label(8, 8, TChatform::Label1);
   ImGui::SetCursorScreenPos(ImVec2(Edit1.X, Edit1.Y));
@@ -203,13 +170,7 @@ void ChatWindow::Paint() {
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
 
-  ImGui::End();
-  ImGui::Render();
-  glViewport(0, 0, width_, height_);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
-  SDL_GL_SwapWindow(window_);
+  EndDialogFrame(window_, width_, height_);
 }
 
 }  // namespace tl::ui

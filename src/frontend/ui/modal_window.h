@@ -12,6 +12,15 @@ struct ImGuiContext;
 
 namespace tl::ui {
 
+// The parts of every dialog window: a hidden SDL window with an OpenGL 2.1
+// context made current (no window on failure; no context where OpenGL is
+// missing), an ImGui context in the dialogs' look made current, and one
+// frame painted over the whole client area between Begin and End.
+SDL_Window* CreateGlWindow(const std::string& caption, int width, int height, Uint32 flags, SDL_GLContext& gl);
+ImGuiContext* CreateDialogImGui(SDL_Window* window, SDL_GLContext gl);
+void BeginDialogFrame(SDL_Window* window, SDL_GLContext gl, int width, int height);
+void EndDialogFrame(SDL_Window* window, int width, int height);
+
 struct ModalInput {
   std::vector<SDL_Keysym> Keys;  // keys pressed since the last frame
   bool CloseBox = false;         // the window's close box

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "frontend/ui/classic_look.h"
+#include "frontend/ui/sdl_events.h"
 #include "frontend/ui/modal_window.h"
 #include "frontend/ui/session_windows.h"
 
@@ -24,19 +25,6 @@ constexpr Rect CancelButton{W - 8 - 75, H - 33, 75, 23};
 constexpr Rect NextButton{CancelButton.X - 8 - 75, H - 33, 75, 23};
 constexpr Rect BackButton{NextButton.X - 75, H - 33, 75, 23};
 
-DialogKey KeyOf(const SDL_Keysym& key) {
-  switch (key.sym) {
-    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? DialogKey::ShiftTab : DialogKey::Tab;
-    case SDLK_LEFT: return DialogKey::Left;
-    case SDLK_RIGHT: return DialogKey::Right;
-    case SDLK_UP: return DialogKey::Up;
-    case SDLK_DOWN: return DialogKey::Down;
-    case SDLK_SPACE: return DialogKey::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return DialogKey::Enter;
-    default: return DialogKey::Other;
-  }
-}
 
 // Two tanks facing each other across the field, joined by a dotted line.
 void DrawPicture() {
@@ -158,7 +146,7 @@ void WizardWindow::Run(ConnectionWizard& wizard) {
       [&](const ModalInput& input) {
         for (const SDL_Keysym& key : input.Keys) {
           if (key.sym == SDLK_ESCAPE) later.push_back([&] { wizard.PressCancel(); });
-          else later.push_back([&wizard, k = KeyOf(key)] { wizard.KeyDown(k); });
+          else later.push_back([&wizard, k = DialogKeyOf(key)] { wizard.KeyDown(k); });
         }
         if (input.CloseBox || input.Quit) later.push_back([&] { wizard.PressCancel(); });
         if (!wizard.Done()) DrawWizard(wizard, later);
