@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/messages.h"
+#include "game/sounds.h"
 #include "game/tanks.h"
 
 namespace tl {
@@ -53,9 +54,7 @@ bool SpawnEnemy(Game& g, int point) {
 
   if (!s.EnemiesEntered) {
     // The enemies' engine hum runs from the first entry until the level is reset.
-    g.Sound.SetLooped(WaveStor, true);
-    g.Sound.SetVolume(WaveStor, -1000);
-    g.Sound.Play(WaveStor);
+    PlayEnemyHum(g);
     s.EnemiesEntered = true;
   }
   if (g.HostOfTwoPlayer())

@@ -5,30 +5,34 @@
 
 namespace tl {
 
-namespace {
-
-// What a power-up does for the tank that took it. Only one ammunition holds
-// at a time: the last one taken wins, a raised shot speed stays.
-void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t) {
+// Only one ammunition holds at a time: the last one taken wins, a raised shot
+// speed stays.
+void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t, PowerUpTaker taker) {
+  const bool here = taker == PowerUpTaker::ThisSide;
   switch (kind) {
     case PuSpeed:
       if (t.Speed < 4) t.Speed += 1;
       break;
-    case PuArmour: t.Armour = PixelSum(t.Armour, 3); break;
+    case PuArmour:
+      t.Armour = PixelSum(t.Armour, 3);
+      if (!here) t.Terrain = PuArmour;
+      break;
     case PuFastAmmo:
       if (t.ShotSpeed < 10) t.ShotSpeed += 2;
       t.AmmoKind = AmmoFast;
       break;
     case PuHardAmmo: t.AmmoKind = AmmoHard; break;
     case PuHomeShield: s.HomeShield += 20; break;
-    case PuExtraLife: s.Lives += 1; break;
-    case PuHover: t.Terrain = TerrainHover; break;
+    case PuExtraLife:
+      if (here) s.Lives += 1;
+      break;
+    case PuHover:
+      if (here) t.Terrain = TerrainHover;
+      break;
     case PuFireAmmo: t.AmmoKind = AmmoFire; break;
     default: break;
   }
 }
-
-}  // namespace
 
 void DropPowerUp(Game& g) {
   GameState& s = g.S;
@@ -54,7 +58,7 @@ void PickUpPowerUp(Game& g, int index, int slot) {
   p.Present = false;
   g.Sound.SetPan(WaveFanfar, PanFor(t.X, t.Width));
   g.Sound.Play(WaveFanfar);
-  ApplyPowerUp(s, p.Kind, t);
+  ApplyPowerUp(s, p.Kind, t, PowerUpTaker::ThisSide);
 }
 
 }  // namespace tl

@@ -10,4 +10,11 @@ inline void PlayAt(Game& g, int wave, std::int32_t pan, std::int32_t volume) {
   g.Sound.Play(wave);
 }
 
+// The enemies' engine hum: looped, quieter than the rest.
+inline void PlayEnemyHum(Game& g) {
+  g.Sound.SetLooped(WaveStor, true);
+  g.Sound.SetVolume(WaveStor, -1000);
+  g.Sound.Play(WaveStor);
+}
+
 }  // namespace tl

@@ -6,6 +6,7 @@
 #include "levels/game_flow.h"
 #include "levels/players.h"
 #include "play/cheat_codes.h"
+#include "play/pause.h"
 
 namespace tl {
 
@@ -30,20 +31,10 @@ void EscapeKey(Game& g) {
 void PauseKey(Game& g) {
   if (g.DXTimer.Enabled()) {
     SendGameMessage(g, MsgPause, "1;");
-    g.Timer2.Stop();
-    g.EnableFrameTimer(false);
-    g.Sound.Stop(WaveStor);
-    g.Sound.Stop(WaveLiten);
-    return;
-  }
-  SendGameMessage(g, MsgPause, "0;");
-  g.StartTimer2();
-  g.EnableFrameTimer(true);
-  g.Sound.Play(WaveLiten);
-  if (g.S.EnemiesEntered) {
-    g.Sound.SetLooped(WaveStor, true);
-    g.Sound.SetVolume(WaveStor, -1000);
-    g.Sound.Play(WaveStor);
+    PauseGame(g);
+  } else {
+    SendGameMessage(g, MsgPause, "0;");
+    ResumeGame(g);
   }
 }
 

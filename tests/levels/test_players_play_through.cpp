@@ -3,69 +3,12 @@
 // shoots the enemies down, to the results screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "level_fixture.h"
 #include "support/doubles.h"
+#include "support/gunner.h"
 
 namespace tl::test {
 namespace {
-
-// Holds the keys a plain player would: climb clear of the home base, line up
-// under (or over) the nearest enemy, turn towards it and fire.
-class Gunner {
- public:
-  explicit Gunner(Rig& rig) : rig_(rig) {}
-
-  void Tick() {
-    InputBits& keys = rig_.Keys.Held;
-    keys.reset();
-    ++tick_;
-    const GameState& s = rig_.S;
-    const TTank& own = s.Tanks[0];
-    if (!own.Alive) return;
-    if (own.Y > ClimbTo) {
-      keys.set(IsUp);
-      return;
-    }
-    const TTank* target = Nearest(s, own);
-    if (!target) return;
-    if (std::abs(target->X - own.X) > 10) {
-      keys.set(target->X < own.X ? IsLeft : IsRight);
-      return;
-    }
-    const bool above = target->Y < own.Y;
-    const int facing = above ? DirUp : DirDown;
-    if (own.Dir != facing) {
-      keys.set(above ? IsUp : IsDown);
-      return;
-    }
-    // A shot fired down over the home base would destroy it.
-    const bool overHome = own.X + 25 > HomeX && own.X + 15 < HomeX + HomeWidth;
-    if (above || !overHome)
-      if (tick_ % 2 == 0) keys.set(std::size_t(Button(1)));
-  }
-
- private:
-  static constexpr std::int32_t ClimbTo = 340;  // clear of the home base and the stone around it
-
-  // An enemy in line with the home base first, then the nearest.
-  static const TTank* Nearest(const GameState& s, const TTank& own) {
-    const auto cost = [&](const TTank& e) {
-      const bool threat = e.X + e.Width > HomeX - 40 && e.X < HomeX + HomeWidth + 40;
-      return std::abs(e.X - own.X) + (threat ? 0 : 1000);
-    };
-    const TTank* best = nullptr;
-    for (int k = FirstEnemySlot; k < TankSlots; ++k) {
-      const TTank& e = s.Tanks[std::size_t(k)];
-      if (e.Alive && (!best || cost(e) < cost(*best))) best = &e;
-    }
-    return best;
-  }
-
-  Rig& rig_;
-  int tick_ = 0;
-};
 
 TEST(PlayThrough, ANewGameIsPlayedToTheResultsScreen) {
   LevelDir dir;
@@ -105,7 +48,7 @@ TEST(PlayThrough, ANewGameIsPlayedToTheResultsScreen) {
   ASSERT_FALSE(s.LevelIntro);
   EXPECT_EQ(s.Lives, 3);
 
-  Gunner gunner(rig);
+  Gunner gunner(rig.S, rig.Keys.Held);
   int ticks = 0;
   while (!s.ShowResults && !s.LocalPlayerOut && ticks < 20000) {
     gunner.Tick();

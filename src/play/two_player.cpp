@@ -1,0 +1,20 @@
+#include "play/two_player.h"
+
+#include "game/game.h"
+
+namespace tl {
+
+void StartTwoPlayer(Game& g, bool host) {
+  GameState& s = g.S;
+  s.SinglePlayer = false;
+  s.IsHost = host;
+  s.LocalPlayer = host ? 0 : 1;
+}
+
+void OtherPlayerJoined(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " is ready!"); }
+
+void OtherPlayerLeft(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " left the game..."); }
+
+void BecomeHost(Game& g) { g.S.IsHost = true; }
+
+}  // namespace tl

@@ -1,0 +1,319 @@
+// Two whole games linked as host and joining side: a level played together,
+// the results and the next level, players going out and coming back, and a
+// player leaving.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/shots.h"
+#include "play/two_player.h"
+#include "state_text.h"
+#include "support/gunner.h"
+#include "two_player_fixture.h"
+
+namespace tl::test {
+namespace {
+
+// Whether a side sent message 0 for its own tank among its messages from `from` on.
+bool MovedOwnTank(const Side& side, std::size_t from) {
+  for (std::size_t i = from; i < side.Net.Sent.size(); ++i) {
+    const SentMessage& m = side.Net.Sent[i];
+    if (m.Type == MsgTankMove && MessageField(m.Text, 0) == side.S.LocalPlayer) return true;
+  }
+  return false;
+}
+
+// The first thing the two sides disagree on after a tick, or "" when they agree
+// on which tanks are alive, on the map (while neither shows the results, which
+// each side leaves in its own tick), and on the place of each player's own
+// tank in a tick in which its side sent message 0 for it. Positions of enemies
+// are not compared: the joining side moves them on as best it can.
+std::string Disagreement(const SessionPair& pair, std::size_t hostFrom, std::size_t joinFrom) {
+  const GameState& h = pair.Host.S;
+  const GameState& j = pair.Join.S;
+  std::ostringstream o;
+  for (int k = 0; k < TankSlots; ++k)
+    if (h.Tanks[std::size_t(k)].Alive != j.Tanks[std::size_t(k)].Alive) o << "tank " << k << " alive; ";
+  if (!h.ShowResults && !j.ShowResults) {
+    if (h.BlockCount != j.BlockCount) o << "block count; ";
+    for (std::int32_t i = 0; i < std::min(h.BlockCount, j.BlockCount); ++i) {
+      const TBlock &a = h.Blocks[std::size_t(i)], &b = j.Blocks[std::size_t(i)];
+      if (a.Present != b.Present || a.Kind != b.Kind || a.X != b.X || a.Y != b.Y) o << "block " << i << "; ";
+    }
+  }
+  for (const Side* side : {&pair.Host, &pair.Join}) {
+    if (!MovedOwnTank(*side, side == &pair.Host ? hostFrom : joinFrom)) continue;
+    const std::size_t slot = std::size_t(side->S.LocalPlayer);
+    const TTank &a = h.Tanks[slot], &b = j.Tanks[slot];
+    // A message 0 that arrives after the level was won moves a tank no one sees.
+    if (!a.Alive || !b.Alive) continue;
+    if (a.X != b.X || a.Y != b.Y || a.Dir != b.Dir)
+      o << "player tank " << slot << " at " << a.X << "," << a.Y << "/" << int(a.Dir) << " on the host, " << b.X << ","
+        << b.Y << "/" << int(b.Dir) << " on the joining side; ";
+  }
+  return o.str();
+}
+
+class TwoPlayerGame : public TwoPlayerTest {
+ protected:
+  // Both gunners play until `done`, with the sides compared after every tick
+  // while both are there.
+  template <class Done>
+  int PlayUntil(Done done, int limit = 20000, bool bothThere = true) {
+    Gunner hostGunner(host, pair.Host.Keys.Held), joinGunner(join, pair.Join.Keys.Held);
+    int ticks = 0;
+    while (!done() && ticks < limit && !host.GameOver) {
+      hostGunner.Tick();
+      joinGunner.Tick();
+      const std::size_t hostFrom = pair.Host.Net.Sent.size(), joinFrom = pair.Join.Net.Sent.size();
+      pair.Tick();
+      ++ticks;
+      const std::string d = bothThere ? Disagreement(pair, hostFrom, joinFrom) : "";
+      if (!d.empty()) {
+        ADD_FAILURE() << "after tick " << ticks << ": " << d;
+        break;
+      }
+    }
+    pair.Host.Keys.Held.reset();
+    pair.Join.Keys.Held.reset();
+    return ticks;
+  }
+};
+
+// The enemies' turns and shots are the host's random draws, so how the level
+// goes depends on its seed; with this one both players destroy enemies and
+// the level is won. A change of the rules that shifts the draws may call for
+// another seed.
+TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
+  StartPlaying();
+  EXPECT_EQ(join.LevelName, "Outpost");
+  for (const GameState* s : {&host, &join}) {
+    EXPECT_EQ(s->Tanks[0].X, 200);
+    EXPECT_EQ(s->Tanks[1].X, 400);
+  }
+  const int ticks = PlayUntil([&] { return host.ShowResults && join.ShowResults; });
+  ASSERT_TRUE(host.ShowResults && join.ShowResults)
+      << "after " << ticks << " ticks; out " << host.LocalPlayerOut << join.LocalPlayerOut;
+  EXPECT_FALSE(host.LocalPlayerOut);
+  EXPECT_FALSE(join.LocalPlayerOut);
+
+  // The host's quota is used up and the joining side counted every entry.
+  for (const GameState* s : {&host, &join}) {
+    EXPECT_EQ(s->QuotaSmall + s->QuotaLarge + s->QuotaBauta + s->QuotaFast + s->QuotaSmart, 0);
+    EXPECT_EQ(s->LevelsWon, 1);
+    EXPECT_EQ(s->LevelNumber, 2);
+    EXPECT_EQ(s->ResultsLevel, 1);
+    EXPECT_GT(s->ShotsFired, 0);
+  }
+  // Each side shows the other's scores: the host asked, the joining side
+  // answered once, and the host's answer to the answer ended the exchange.
+  EXPECT_EQ(host.OtherLevelScore, join.LevelScore);
+  EXPECT_EQ(host.OtherTotalScore, join.TotalScore);
+  EXPECT_EQ(join.OtherLevelScore, host.LevelScore);
+  EXPECT_EQ(join.OtherTotalScore, host.TotalScore);
+  EXPECT_EQ(SentOfType(pair.Host, MsgLevelScores).size(), 2u);
+  EXPECT_EQ(SentOfType(pair.Join, MsgLevelScores).size(), 1u);
+  EXPECT_FALSE(host.CarryOver);
+  EXPECT_FALSE(join.CarryOver);
+  // Every enemy scored once, for the side whose shot destroyed it. (The
+  // joining side also scores for the host's tank when its shot destroys it.)
+  const auto mapPoints = [](const GameState& s) {
+    return 27 * s.StonesDestroyed + 7 * s.BricksDestroyed + 100 * s.BridgesDestroyed - s.ShotsFired;
+  };
+  const auto hostTanksHitByGuest = std::int32_t(
+      std::count(pair.Host.Net.Sent.begin(), pair.Host.Net.Sent.end(), SentMessage{MsgTankDestroyed, "0;1;"}));
+  EXPECT_EQ(host.LevelScore + join.LevelScore,
+            2 * 200 + 350 + 200 + 200 * hostTanksHitByGuest + mapPoints(host) + mapPoints(join));
+
+  pair.Join.Display.Clear();
+  pair.Tick();
+  const TextCall* other = pair.Join.Display.Canvas.Find("P2 score:");
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(pair.Join.Display.Canvas.Find(std::to_string(host.TotalScore)), nullptr);
+
+  // The host goes on; its continue takes the joining side along.
+  HostPressesButton4();
+  EXPECT_TRUE(host.LevelIntro);
+  EXPECT_TRUE(join.StartRequested);
+  pair.Tick();
+  for (const GameState* s : {&host, &join}) {
+    EXPECT_FALSE(s->ShowResults);
+    EXPECT_TRUE(s->LevelIntro);
+    EXPECT_EQ(s->LevelName, "Second Wind");
+    EXPECT_EQ(s->BlockCount, 1);
+  }
+}
+
+TEST_F(TwoPlayerGame, TheHostLeavesMidLevelAndTheJoiningSidePlaysOnAsHost) {
+  StartPlaying();
+  PlayUntil([&] { return false; }, 150);
+  ASSERT_TRUE(host.Playing && !host.ShowResults);
+  pair.Ticks(2);  // both stand still: the last word on the host's tank is its place
+  const TTank hostTank = join.Tanks[0];
+  ASSERT_TRUE(hostTank.Alive);
+  ASSERT_FALSE(join.OtherPlayerMoving);
+
+  pair.HostLeaves("Anna");
+  EXPECT_EQ(pair.Join.Boxes.Messages, (std::vector<std::string>{"Anna left the game..."}));
+  EXPECT_TRUE(join.IsHost);
+  EXPECT_EQ(join.LocalPlayer, 1);
+  EXPECT_FALSE(join.SinglePlayer);
+
+  // From here the joining side decides: its enemies follow the full rules on
+  // its own draws, its shots hit, and it wins the level alone.
+  const std::uint64_t draws = pair.Join.Form.Rnd.Draws();
+  const std::int32_t scoreBefore = join.LevelScore;
+  PlayUntil([&] { return join.ShowResults || join.LocalPlayerOut; }, 20000, false);
+  ASSERT_TRUE(join.ShowResults);
+  EXPECT_GT(pair.Join.Form.Rnd.Draws(), draws + 100);
+  EXPECT_GT(join.LevelScore, scoreBefore);
+  EXPECT_EQ(join.QuotaSmall + join.QuotaLarge + join.QuotaBauta + join.QuotaFast + join.QuotaSmart, 0);
+  EXPECT_EQ(join.LevelNumber, 2);
+
+  // Its own continue leads on, and the next level's enemies come in from its side.
+  pair.Join.Keys.Held.set(std::size_t(Button(4)));
+  pair.Tick();
+  pair.Join.Keys.Held.reset();
+  pair.Tick();
+  pair.Join.Keys.Held.set(std::size_t(Button(4)));
+  pair.Tick();
+  EXPECT_TRUE(join.Playing && !join.LevelIntro);
+  EXPECT_TRUE(join.EnemiesEntered);
+  EXPECT_TRUE(join.Tanks[1].Alive);
+  EXPECT_EQ(join.Tanks[1].X, 400);
+}
+
+TEST_F(TwoPlayerGame, WhileTheHostIsStillThereTheJoiningSideDecidesNothing) {
+  StartPlaying();
+  const std::uint64_t draws = pair.Join.Form.Rnd.Draws();
+  PlayUntil([&] { return false; }, 300);
+  EXPECT_EQ(pair.Join.Form.Rnd.Draws(), draws);
+  for (std::int32_t type : {MsgTankSpawn, MsgTankDestroyed, MsgBlockDestroyed, MsgShotGone, MsgPowerUpDropped})
+    for (const SentMessage& m : SentOfType(pair.Join, type))
+      EXPECT_TRUE(type == MsgTankSpawn && MessageField(m.Text, 0) == 1) << type << " " << m.Text;
+}
+
+TEST_F(TwoPlayerGame, TheHostIsToldWhenTheOtherPlayerJoins) {
+  OtherPlayerJoined(pair.Host.G, "Bert");
+  EXPECT_EQ(pair.Host.Boxes.Messages, (std::vector<std::string>{"Bert is ready!"}));
+  EXPECT_EQ(host.LocalPlayer, 0);
+  EXPECT_EQ(join.LocalPlayer, 1);
+  EXPECT_TRUE(host.IsHost);
+  EXPECT_FALSE(join.IsHost);
+  EXPECT_FALSE(host.SinglePlayer || join.SinglePlayer);
+}
+
+TEST_F(TwoPlayerGame, TheJoiningPlayerLeavesAndTheHostPlaysOn) {
+  StartPlaying();
+  pair.Ticks(3);
+  const TTank guest = host.Tanks[1];
+  pair.JoinerLeaves("Bert");
+  EXPECT_EQ(pair.Host.Boxes.Messages, (std::vector<std::string>{"Bert left the game..."}));
+  pair.Ticks(40);
+  EXPECT_TRUE(host.Playing);
+  EXPECT_TRUE(host.Tanks[1].Alive);
+  EXPECT_EQ(host.Tanks[1].X, guest.X);
+  EXPECT_EQ(host.Tanks[1].Y, guest.Y);
+}
+
+// An enemy shot put just above a player's tank on the host; it hits in the next shot pass.
+void ShotAtTank(GameState& h, int victim, int owner) {
+  const TTank& t = h.Tanks[std::size_t(victim)];
+  TShot& shot = h.Shots[std::size_t(owner)];
+  shot = TShot{};
+  shot.X = t.X + 15;
+  shot.Y = t.Y - 12;
+  shot.Width = shot.Height = 10;
+  shot.Speed = 5;
+  shot.Dir = DirDown;
+  shot.Owner = owner;
+  shot.FromEnemy = true;
+  shot.Active = true;
+}
+
+TEST_F(TwoPlayerGame, APlayerOutOfLivesWatchesThenRejoins) {
+  StartPlaying();
+  join.Lives = 1;
+  ShotAtTank(host, 1, 2);
+  pair.Tick();
+  EXPECT_TRUE(join.LocalPlayerOut);
+  EXPECT_FALSE(join.Player2InGame);
+  EXPECT_FALSE(host.Player2InGame);
+  EXPECT_FALSE(host.Tanks[1].Alive);
+  EXPECT_FALSE(join.Tanks[1].Alive);
+  EXPECT_FALSE(host.GameOver);
+  EXPECT_FALSE(join.GameOver);
+  pair.Ticks(20);  // the host plays on; the joining side watches
+  EXPECT_TRUE(host.Playing && !host.LocalPlayerOut);
+  EXPECT_FALSE(join.Tanks[1].Alive);
+
+  pair.Join.Form.KeyDown(Key::Enter, false);
+  pair.Deliver();
+  EXPECT_FALSE(join.LocalPlayerOut);
+  EXPECT_EQ(join.Lives, 3);
+  for (const GameState* s : {&host, &join}) {
+    EXPECT_TRUE(s->Player2InGame);
+    EXPECT_TRUE(s->Tanks[1].Alive);
+    EXPECT_EQ(s->Tanks[1].X, 400);
+    EXPECT_EQ(s->Tanks[1].Y, 440);
+  }
+}
+
+TEST_F(TwoPlayerGame, PauseOnEitherSideStopsBothAndEitherResumes) {
+  StartPlaying();
+  pair.Ticks(5);
+  pair.Join.Form.KeyDown(Key::Pause, false);
+  pair.Deliver();
+  for (Side* side : {&pair.Host, &pair.Join}) {
+    EXPECT_FALSE(side->Form.DXTimer.Enabled());
+    EXPECT_FALSE(side->Form.Timer2.Enabled());
+  }
+  const std::string hostBefore = StateText(host), joinBefore = StateText(join);
+  pair.Ticks(64);
+  EXPECT_EQ(StateText(host), hostBefore);
+  EXPECT_EQ(StateText(join), joinBefore);
+
+  pair.Host.Form.KeyDown(Key::Pause, false);
+  pair.Deliver();
+  for (Side* side : {&pair.Host, &pair.Join}) {
+    EXPECT_TRUE(side->Form.DXTimer.Enabled());
+    EXPECT_TRUE(side->Form.Timer2.Enabled());
+  }
+  pair.Ticks(2);
+  EXPECT_NE(StateText(host), hostBefore);
+  EXPECT_EQ(SentOfType(pair.Join, MsgPause), (std::vector<SentMessage>{{MsgPause, "1;"}}));
+  EXPECT_EQ(SentOfType(pair.Host, MsgPause), (std::vector<SentMessage>{{MsgPause, "0;"}}));
+}
+
+TEST_F(TwoPlayerGame, ATauntIsHeardOnBothSides) {
+  StartPlaying();
+  pair.Host.Sound.Calls.clear();
+  pair.Join.Form.KeyUp(Key::F7);
+  pair.Deliver();
+  EXPECT_EQ(pair.Host.Sound.Calls, (std::vector<SoundCall>{{"pan", WaveThankyou, 0},
+                                                           {"volume", WaveThankyou, 0},
+                                                           {"play", WaveThankyou, 0}}));
+}
+
+TEST_F(TwoPlayerGame, BothOutIsGameOverOnBothSides) {
+  StartPlaying();
+  host.Lives = join.Lives = 1;
+  ShotAtTank(host, 1, 2);
+  pair.Tick();
+  ASSERT_TRUE(join.LocalPlayerOut);
+  ShotAtTank(host, 0, 3);
+  pair.Tick();
+  EXPECT_TRUE(host.LocalPlayerOut);
+  EXPECT_EQ(SentOfType(pair.Host, MsgPlayerOut), (std::vector<SentMessage>{{MsgPlayerOut, "0;"}}));
+  EXPECT_EQ(SentOfType(pair.Join, MsgPlayerOut), (std::vector<SentMessage>{{MsgPlayerOut, "1;"}}));
+  for (const GameState* s : {&host, &join}) {
+    EXPECT_TRUE(s->GameOver);
+    EXPECT_FALSE(s->Playing);
+    EXPECT_FALSE(s->Player1InGame);
+    EXPECT_FALSE(s->Player2InGame);
+  }
+}
+
+}  // namespace
+}  // namespace tl::test
