@@ -7,6 +7,7 @@
 #include "game/frame_loop.h"
 #include "play/key_handlers.h"
 #include "play/messages_in.h"
+#include "play/two_player.h"
 
 namespace tl {
 
@@ -52,18 +53,16 @@ void MainForm::KeyPress(char ch) { FormKeyPress(G, ch); }
 
 void MainForm::DXPlay1AddPlayer(const TDXPlayPlayer& player) {
   // Only the other player is announced, never this side's own.
-  if (player.Remote) G.Boxes.ShowMessage(player.Name + " is ready!");
+  if (player.Remote) OtherPlayerJoined(G, player.Name);
 }
 
-void MainForm::DXPlay1DeletePlayer(const TDXPlayPlayer& player) {
-  G.Boxes.ShowMessage(player.Name + " left the game...");
+void MainForm::DXPlay1DeletePlayer(const TDXPlayPlayer& player) { OtherPlayerLeft(G, player.Name); }
+
+void MainForm::DXPlay1Message(const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
+  OnMessage(G, data, size, from.Name);
 }
 
-void MainForm::DXPlay1Message(const TDXPlayPlayer&, const std::uint8_t* data, std::size_t size) {
-  OnMessage(G, data, size);
-}
-
-void MainForm::DXPlay1BecomeHost() { S.IsHost = true; }
+void MainForm::DXPlay1BecomeHost() { BecomeHost(G); }
 
 void MainForm::PaintTitle() { PaintTitleScreen(G, HighScores); }
 

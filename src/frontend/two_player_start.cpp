@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "play/two_player.h"
+
 namespace tl {
 
 void ConnectSession(DXPlay& session, MainForm& form) {
@@ -23,9 +25,7 @@ bool OpenTwoPlayerSession(DXPlay& session, SessionOpener& wizard, MainForm& form
   } catch (const std::exception&) {
     return false;
   }
-  s.IsHost = session.IsHost();
-  s.LocalPlayer = session.IsHost() ? 0 : 1;
-  s.SinglePlayer = false;
+  StartTwoPlayer(form.G, session.IsHost());
   return true;
 }
 

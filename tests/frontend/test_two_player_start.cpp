@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/two_player_start.h"
+#include "game/messages.h"
 #include "support/doubles.h"
 #include "support/session_doubles.h"
 
@@ -100,6 +101,19 @@ TEST(TwoPlayerStart, TheChatWindowSpeaksUnderThisSidesPlayerName) {
   form.Chatform.Edit1 = "after the end";
   form.Chatform.Send(form.G);
   EXPECT_EQ(host.Net.Sends.size(), 1u) << "a closed session sends nothing, and nothing fails";
+}
+
+TEST(TwoPlayerStart, AChatLineFromTheOtherPlayerPopsUpTheChatWindow) {
+  TwoPlayerRig host;
+  ScriptedOpener opener(host.Net, true, "Anna");
+  ASSERT_TRUE(OpenTwoPlayerSession(host.Session, opener, host.R.Form));
+  host.Net.Joined(2, "Bob");
+  host.Net.Message(2, BuildEnvelope(MsgChat, "hi; 1 > 2"));
+  host.Session.Receive();
+  EXPECT_EQ(host.R.Boxes.Messages, (std::vector<std::string>{"Bob is ready!"}));
+  const TChatform& chat = host.R.Form.Chatform;
+  EXPECT_TRUE(chat.Visible());
+  EXPECT_EQ(chat.Memo1(), (std::deque<std::string>{"Bob > hi; 1 > 2"}));
 }
 
 }  // namespace
