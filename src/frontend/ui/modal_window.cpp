@@ -84,6 +84,12 @@ ModalWindow::~ModalWindow() {
   if (parent_) SDL_RaiseWindow(parent_);
 }
 
+void ModalWindow::TakeFocus() {
+  if (!window_ || SDL_GetKeyboardFocus() == window_) return;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
 void ModalWindow::Resize(int width, int height) {
   width_ = width;
   height_ = height;
@@ -104,7 +110,8 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
   const auto holdKeysDown = [&held] {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    for (int i = 0; i < count && i < SDL_NUM_SCANCODES; ++i) held[std::size_t(i)] = held[std::size_t(i)] || state[i];
+    // A key let go while another window had the focus is no longer held.
+    for (int i = 0; i < count && i < SDL_NUM_SCANCODES; ++i) held[std::size_t(i)] = state[i] != 0;
   };
   holdKeysDown();
   while (running) {

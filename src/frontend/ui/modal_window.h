@@ -43,6 +43,8 @@ class ModalWindow {
   // `between` runs after each painting, outside any frame, where the dialog
   // may do what takes a while or opens a window of its own.
   void Run(const std::function<bool(const ModalInput&)>& frame, const std::function<bool()>& between = {});
+  // Takes the keyboard back, after a window of its own has closed.
+  void TakeFocus();
   // How long the window waits for input before it paints again.
   void SetIdleRepaint(int ms) { idleMs_ = ms; }
   // A window that fits its text to the font sizes itself in its first frame,

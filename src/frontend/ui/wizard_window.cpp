@@ -153,12 +153,15 @@ void WizardWindow::Run(ConnectionWizard& wizard) {
         return !wizard.Done();
       },
       [&] {
+        const bool acted = !later.empty();
         while (!later.empty() && !wizard.Done()) {
           const auto action = std::move(later.front());
           later.pop_front();
           action();
         }
         later.clear();
+        // A search question or an error box may have had the keyboard.
+        if (acted) window.TakeFocus();
         wizard.Idle();
         return !wizard.Done();
       });

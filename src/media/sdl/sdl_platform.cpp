@@ -7,23 +7,13 @@
 
 namespace tl {
 
-namespace {
-
-// The box's window gives the keyboard back to the window it stood over, so
-// that play goes on without a click (a join or a departure shows one mid-game).
-void ShowBox(Uint32 kind, const std::string& text, SDL_Window* parent) {
-  SDL_ShowSimpleMessageBox(kind, "Tamberlock", text.c_str(), parent);
-  if (parent && (SDL_GetWindowFlags(parent) & SDL_WINDOW_SHOWN)) {
-    SDL_RaiseWindow(parent);
-    SDL_SetWindowInputFocus(parent);
-  }
+void SdlMessageBoxes::ShowMessage(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tamberlock", text.c_str(), parent_);
 }
 
-}  // namespace
-
-void SdlMessageBoxes::ShowMessage(const std::string& text) { ShowBox(SDL_MESSAGEBOX_INFORMATION, text, parent_); }
-
-void SdlMessageBoxes::ShowError(const std::string& text) { ShowBox(SDL_MESSAGEBOX_ERROR, text, parent_); }
+void SdlMessageBoxes::ShowError(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamberlock", text.c_str(), parent_);
+}
 
 SdlDisplay::~SdlDisplay() {
   Finalize();
