@@ -49,9 +49,6 @@ void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Ui
     case SDL_QUIT:
       form.CloseMainWindow();
       break;
-    case SDL_WINDOWEVENT:
-      // Focus moves are followed by FollowFocus.
-      break;
     default:
       break;
   }

@@ -9,10 +9,10 @@
 #include "frontend/play_type.h"
 #include "frontend/store.h"
 #include "game/game.h"
-#include "play/chat_form.h"
 #include "levels/level_flow.h"
 #include "media/dx_play.h"
 #include "media/keys.h"
+#include "play/chat_form.h"
 
 namespace tl {
 

@@ -192,6 +192,7 @@ TEST_F(EnetSession, CreateListJoinAndTalkBothWaysInOrder) {
   ASSERT_TRUE(Until({&host, &join}, [&] { return host.Added.size() == 1; }));
   EXPECT_EQ(host.Added[0], "Bob");
   EXPECT_EQ(host.Play.Players().size(), 2u);
+  EXPECT_TRUE(host.Service->OtherPlayers().empty()) << "only those found at joining are listed without an event";
 
   std::vector<std::string> names;
   EnetService looker(settings, EnetService::Reach::Loopback, nullptr, nullptr);

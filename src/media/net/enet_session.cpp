@@ -319,6 +319,9 @@ void EnetService::Welcome(ENetPeer* peer, const std::uint8_t* data, std::size_t 
   if (!welcome || id == 0 || count == 0 || count > MaxListedPlayers || !r.Whole()) return;
   localId_ = id;
   members_ = std::move(players);
+  // Those who come later arrive as events, like every join on the host.
+  foundAtJoining_.clear();
+  for (const Member& m : members_) foundAtJoining_.push_back({m.ID, m.Name});
   nextId_ = localId_ + 1;
   for (const Member& m : members_) nextId_ = std::max(nextId_, m.ID + 1);
   isHost_ = false;
@@ -394,6 +397,7 @@ void EnetService::Shutdown(bool goodbye) {
   closing_ = false;
   host_ = nullptr;
   members_.clear();
+  foundAtJoining_.clear();
   greetings_.clear();
   ready_.clear();
   readyBytes_ = 0;
@@ -410,9 +414,7 @@ PlayerId EnetService::LocalPlayer() const {
 
 std::vector<ServicePlayer> EnetService::OtherPlayers() const {
   std::lock_guard lock(mutex_);
-  std::vector<ServicePlayer> others;
-  for (const Member& m : members_) others.push_back({m.ID, m.Name});
-  return others;
+  return foundAtJoining_;
 }
 
 std::uint16_t EnetService::ListeningPort() const {

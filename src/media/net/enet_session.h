@@ -111,6 +111,7 @@ class EnetService : public SessionService {
   std::vector<std::uint8_t> guid_;
   std::int32_t maxPlayers_ = 2;
   std::vector<Member> members_;
+  std::vector<ServicePlayer> foundAtJoining_;
   std::vector<Greeting> greetings_;
   std::deque<ServiceEvent> ready_;  // made from ENet's events, handed out in order
   std::size_t readyBytes_ = 0;
