@@ -1,14 +1,19 @@
 // Tamberlock: the program. Creates the window and the media layer, hands them
 // to the main window's handlers, and runs the event loop. The loop sleeps
-// until the next tick is due or an event arrives.
+// until the next tick is due or an event arrives; while a session is open,
+// the network's helper thread posts an event when something has arrived.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "frontend/file_store.h"
 #include "frontend/main_form.h"
+#include "frontend/two_player_start.h"
 #include "frontend/ui/dialogs.h"
+#include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
@@ -44,14 +49,29 @@ void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Ui
     case SDL_QUIT:
       form.CloseMainWindow();
       break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) form.Activate();
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) form.Deactivate();
-      break;
     default:
       break;
   }
 }
+
+// The game runs while a window of the program has the focus: the chat window
+// taking it from the game's window does not pause the game. Followed after
+// each batch of events, when the focus has settled.
+void FollowFocus(const SDL_Event& e, bool& moved) {
+  if (e.type == SDL_WINDOWEVENT &&
+      (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+    moved = true;
+}
+
+void SettleFocus(tl::MainForm& form, bool& moved) {
+  if (!std::exchange(moved, false)) return;
+  if (SDL_GetKeyboardFocus()) form.Activate();
+  else form.Deactivate();
+}
+
+// The session's sleep limits: a wake-up eaten by a modal window is made up
+// for within this long, and a shown chat window's caret goes on blinking.
+constexpr std::uint32_t SessionPollMs = 100, ChatRepaintMs = 250;
 
 }  // namespace
 
@@ -83,17 +103,36 @@ int main(int, char**) {
     tl::SdlInput input(display.Window());
     input.Joystick().OpenFirst();
     const Uint32 gameWindow = SDL_GetWindowID(display.Window());
-    tl::NoSession net;
+    // The network's helper thread wakes the loop with an event of its own.
+    const Uint32 netWake = SDL_RegisterEvents(1);
+    const auto wake = [netWake] {
+      SDL_Event e{};
+      e.type = netWake;
+      SDL_PushEvent(&e);
+    };
+    tl::ui::ImGuiInputBox sessionBoxes(nullptr);
+    tl::ui::AddressBox addressBox(sessionBoxes);
+    const auto providers = tl::NetProviders(tl::ReadNetSettings(std::getenv), addressBox, wake);
+    tl::DXPlay net;
     tl::SdlClock clock;
     tl::SdlMessageBoxes boxes(display.Window());
     tl::FileStore registry(tl::ConfigDirectory());
     tl::ui::ImGuiInputBox nameBox(display.Window());
     tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
-    // The settings dialog comes before the main window is shown. A two-player
-    // choice stays a one-player game until sessions can be opened.
-    tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp});
+    tl::ConnectSession(net, form);
+    // The settings dialog comes before the main window is shown; a two-player
+    // choice opens the session through the wizard.
+    if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp})) {
+      std::vector<tl::SessionProvider*> offered;
+      for (const auto& p : providers) offered.push_back(p.get());
+      tl::ui::ErrorBoxes wizardErrors(sessionBoxes);
+      tl::ui::WizardWindow wizardWindow;
+      tl::WizardOpener wizard(offered, wizardErrors, clock, wizardWindow);
+      tl::OpenTwoPlayerSession(net, wizard, form);
+    }
     display.SetPalette(form.DXDraw.ColorTable);
+    tl::ui::ChatWindow chat(form, display.Window());
 
     display.Show();
     if (display.Initialize()) {
@@ -102,14 +141,23 @@ int main(int, char**) {
     }
     SDL_StartTextInput();
 
+    bool focusMoved = false;
+    const auto dispatch = [&](const SDL_Event& e) {
+      FollowFocus(e, focusMoved);
+      if (e.type == netWake || chat.HandleEvent(e)) return;
+      HandleEvent(e, form, input, gameWindow);
+    };
     while (!form.CloseRequested()) {
       SDL_Event e;
-      const auto budget = form.SleepBudget();
+      auto budget = form.SleepBudget();
+      for (const auto limit : {net.Opened() ? SessionPollMs : 0u, form.Chatform.Visible() ? ChatRepaintMs : 0u})
+        if (limit) budget = std::min(budget.value_or(limit), limit);
       const bool got = budget ? SDL_WaitEventTimeout(&e, static_cast<int>(*budget)) : SDL_WaitEvent(&e);
       if (got) {
-        HandleEvent(e, form, input, gameWindow);
-        while (!form.CloseRequested() && SDL_PollEvent(&e)) HandleEvent(e, form, input, gameWindow);
+        dispatch(e);
+        while (!form.CloseRequested() && SDL_PollEvent(&e)) dispatch(e);
       }
+      SettleFocus(form, focusMoved);
       if (form.FullScreenRequested()) {
         form.DXDrawFinalize();
         surface.SetReady(false);
@@ -121,6 +169,8 @@ int main(int, char**) {
         }
       }
       form.Pump();
+      net.Receive();
+      chat.Update();
     }
     form.FormClose();
   }

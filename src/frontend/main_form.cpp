@@ -6,6 +6,8 @@
 #include "game/enemies.h"
 #include "game/frame_loop.h"
 #include "play/key_handlers.h"
+#include "play/messages_in.h"
+#include "play/two_player.h"
 
 namespace tl {
 
@@ -48,6 +50,19 @@ bool MainForm::OfferHighScore() { return HighScores.Offer(nameBox_, S.TotalScore
 void MainForm::KeyDown(Key key, bool alt) { FormKeyDown(G, key, alt); }
 void MainForm::KeyUp(Key key) { FormKeyUp(G, key); }
 void MainForm::KeyPress(char ch) { FormKeyPress(G, ch); }
+
+void MainForm::DXPlay1AddPlayer(const TDXPlayPlayer& player) {
+  // Only the other player is announced, never this side's own.
+  if (player.Remote) OtherPlayerJoined(G, player.Name);
+}
+
+void MainForm::DXPlay1DeletePlayer(const TDXPlayPlayer& player) { OtherPlayerLeft(G, player.Name); }
+
+void MainForm::DXPlay1Message(const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
+  OnMessage(G, data, size, from.Name);
+}
+
+void MainForm::DXPlay1BecomeHost() { BecomeHost(G); }
 
 void MainForm::PaintTitle() { PaintTitleScreen(G, HighScores); }
 

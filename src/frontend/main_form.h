@@ -10,7 +10,9 @@
 #include "frontend/store.h"
 #include "game/game.h"
 #include "levels/level_flow.h"
+#include "media/dx_play.h"
 #include "media/keys.h"
+#include "play/chat_form.h"
 
 namespace tl {
 
@@ -67,6 +69,16 @@ class MainForm : public LevelFlow {
   // Milliseconds the loop may sleep before something is due (nothing: wait for an event).
   std::optional<std::uint32_t> SleepBudget();
 
+  // The session component's events (DXPlay1).
+  void DXPlay1AddPlayer(const TDXPlayPlayer& player);
+  void DXPlay1DeletePlayer(const TDXPlayPlayer& player);
+  void DXPlay1Message(const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size);
+  // The host left and the session made this side the host.
+  void DXPlay1BecomeHost();
+
+  // The chat window, hidden until called up.
+  TChatform Chatform;
+
   bool CloseRequested() const { return closeRequested_; }
   bool FullScreenRequested() { return std::exchange(fullScreenRequested_, false); }
 
@@ -74,6 +86,8 @@ class MainForm : public LevelFlow {
   void PaintTitle() override;
   void CloseMainWindow() override { closeRequested_ = true; }
   void ToggleFullScreen() override { fullScreenRequested_ = true; }
+  void ShowChat() override { Chatform.Show(); }
+  void AppendChatLine(const std::string& line) override { Chatform.Append(line); }
   bool OfferHighScore() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,30 @@ void Raised(const Rect& r) { Edge(r, Highlight, DarkShadow, Face, Shadow); }
 
 void DrawText(float x, float y, const std::string& text, ImU32 c) {
   Draw().AddText(ImVec2(x, y), c, text.c_str(), text.c_str() + text.size());
+}
+
+// The caption without its "&", and where the underlined letter is in it.
+std::string Plain(const std::string& caption, std::size_t* marked = nullptr) {
+  std::string plain;
+  if (marked) *marked = std::string::npos;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      if (marked && caption[i + 1] != '&') *marked = plain.size();
+      ++i;
+    }
+    plain += caption[i];
+  }
+  return plain;
+}
+
+void DrawMnemonic(float x, float y, const std::string& caption, ImU32 c) {
+  std::size_t marked;
+  const std::string plain = Plain(caption, &marked);
+  DrawText(x, y, plain, c);
+  if (marked == std::string::npos) return;
+  const float from = ImGui::CalcTextSize(plain.c_str(), plain.c_str() + marked).x;
+  const float width = ImGui::CalcTextSize(plain.c_str() + marked, plain.c_str() + marked + 1).x;
+  Fill(x + from, y + LineHeight - 1, width, 1, c);
 }
 
 // The dotted frame around the caption of the control that has the focus.
@@ -126,6 +151,13 @@ void EditFrame(const Rect& r) { Sunken(r); }
 
 float TextWidth(const std::string& text) { return ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size()).x; }
 
+void CutToBytes(std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return;
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (std::uint8_t(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+}
+
 void ErrorIcon(float x, float y) {
   const ImVec2 centre(x + 16, y + 16);
   Draw().AddCircleFilled(ImVec2(centre.x + 1, centre.y + 1), 15, Shadow, 32);
@@ -175,9 +207,10 @@ bool RadioButton(const char* id, const Rect& r, const std::string& caption, bool
   return clicked;
 }
 
-bool PushButton(const char* id, const Rect& r, const std::string& caption, bool focused, bool isDefault, bool okGlyph) {
-  const bool clicked = Hit(id, r);
-  const bool pressed = ImGui::IsItemActive() && ImGui::IsItemHovered();
+bool PushButton(const char* id, const Rect& r, const std::string& caption, bool focused, bool isDefault, bool okGlyph,
+                bool enabled) {
+  const bool clicked = Hit(id, r) && enabled;
+  const bool pressed = enabled && ImGui::IsItemActive() && ImGui::IsItemHovered();
   Rect face = r;
   if (isDefault) {
     Edge(r, Text, Text, Text, Text);
@@ -190,7 +223,7 @@ bool PushButton(const char* id, const Rect& r, const std::string& caption, bool 
   }
   const float shift = pressed ? 1 : 0;
   const float glyph = okGlyph ? 15 : 0;
-  const float x = r.X + (r.W - TextWidth(caption) - glyph) / 2 + glyph + shift;
+  const float x = r.X + (r.W - TextWidth(Plain(caption)) - glyph) / 2 + glyph + shift;
   const float y = r.Y + (r.H - LineHeight) / 2 + shift;
   if (okGlyph) {
     // The green tick of the standard OK button.
@@ -198,8 +231,78 @@ bool PushButton(const char* id, const Rect& r, const std::string& caption, bool 
     for (int k = 0; k < 3; ++k) Fill(x - 15 + float(k), y + 5 + float(k), 2, 3, green);
     for (int j = 0; j < 7; ++j) Fill(x - 12 + float(j), y + 6 - float(j), 2, 3, green);
   }
-  DrawText(x, y, caption, Text);
+  if (enabled) {
+    DrawMnemonic(x, y, caption, Text);
+  } else {
+    DrawMnemonic(x + 1, y + 1, caption, Highlight);
+    DrawMnemonic(x, y, caption, GrayText);
+  }
   if (focused) FocusFrame(r.X + 4, r.Y + 4, r.W - 8, r.H - 8);
+  return clicked;
+}
+
+void MnemonicLabel(float x, float y, const std::string& caption) { DrawMnemonic(x, y, caption, Text); }
+
+void WrappedLabel(const Rect& r, const std::string& text) {
+  std::string line;
+  float y = r.Y;
+  std::size_t at = 0;
+  while (at < text.size() && y + LineHeight <= r.Y + r.H + 1) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(longer) > r.W) {
+      DrawText(r.X, y, line, Text);
+      y += LineHeight;
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty() && y + LineHeight <= r.Y + r.H + 1) DrawText(r.X, y, line, Text);
+}
+
+void Panel(const Rect& r) {
+  Fill(r.X, r.Y, r.W, r.H, Face);
+  HLine(r.X, r.Y, r.W - 1, Highlight);
+  VLine(r.X, r.Y, r.H - 1, Highlight);
+  HLine(r.X, r.Y + r.H - 1, r.W, Shadow);
+  VLine(r.X + r.W - 1, r.Y, r.H, Shadow);
+}
+
+void EtchedLine(float x, float y, float w) {
+  HLine(x, y, w, Shadow);
+  HLine(x, y + 1, w, Highlight);
+}
+
+void TextBox(const Rect& r) {
+  Fill(r.X, r.Y, r.W, r.H, Highlight);
+  Sunken(r);
+}
+
+int ListBox(const char* id, const Rect& r, const std::vector<std::string>& items, int selected, bool focused) {
+  TextBox(r);
+  const int rows = std::max(1, int((r.H - 4) / LineHeight));
+  // The first row shown keeps the selected one in view.
+  const int first = std::clamp(selected - rows + 1, 0, std::max(0, int(items.size()) - rows));
+  int clicked = -1;
+  ImGui::PushID(id);
+  Draw().PushClipRect(ImVec2(r.X + 2, r.Y + 2), ImVec2(r.X + r.W - 2, r.Y + r.H - 2), true);
+  for (int i = first; i < int(items.size()) && i < first + rows; ++i) {
+    const Rect row{r.X + 2, r.Y + 2 + float(i - first) * LineHeight, r.W - 4, LineHeight};
+    ImGui::PushID(i);
+    if (Hit("##row", row)) clicked = i;
+    ImGui::PopID();
+    const bool lit = i == selected;
+    if (lit) Fill(row.X, row.Y, row.W, row.H, focused ? Selection : Face);
+    DrawText(row.X + 2, row.Y, items[std::size_t(i)], lit && focused ? Highlight : Text);
+    if (lit && focused) FocusFrame(row.X, row.Y, row.W, row.H);
+  }
+  if (focused && (selected < 0 || items.empty())) FocusFrame(r.X + 2, r.Y + 2, r.W - 4, LineHeight);
+  Draw().PopClipRect();
+  ImGui::PopID();
   return clicked;
 }
 

@@ -3,6 +3,7 @@
 // at an exact pixel rectangle of the client area. Every control returns true
 // when it was clicked; the caller decides what a click means.
 #include <string>
+#include <vector>
 
 namespace tl::ui {
 
@@ -18,12 +19,29 @@ void Label(float x, float y, const std::string& text);
 // The error icon of a message box: a red disc with a white cross, 32 x 32.
 void ErrorIcon(float x, float y);
 float TextWidth(const std::string& text);
+// Cuts a typed text to at most maxBytes bytes, whole characters at a time.
+void CutToBytes(std::string& text, std::size_t maxBytes);
 // The sunken edge around an edit line drawn by ImGui.
 void EditFrame(const Rect& r);
 bool CheckBox(const char* id, const Rect& r, const std::string& caption, bool checked, bool enabled, bool focused);
 bool RadioButton(const char* id, const Rect& r, const std::string& caption, bool selected, bool focused);
-// A push button; `isDefault` gives it the dark frame of the button that Enter presses.
-bool PushButton(const char* id, const Rect& r, const std::string& caption, bool focused, bool isDefault, bool okGlyph = false);
+// A push button; `isDefault` gives it the dark frame of the button that Enter
+// presses. An "&" in the caption underlines the letter after it. A disabled
+// button is grey and cannot be clicked.
+bool PushButton(const char* id, const Rect& r, const std::string& caption, bool focused, bool isDefault,
+                bool okGlyph = false, bool enabled = true);
+// A label whose "&" underlines the letter after it.
+void MnemonicLabel(float x, float y, const std::string& caption);
+// Text broken at spaces into lines that fit the rectangle's width.
+void WrappedLabel(const Rect& r, const std::string& text);
+// A raised panel, and the etched line that separates a dialog's buttons.
+void Panel(const Rect& r);
+void EtchedLine(float x, float y, float w);
+// A list box: one row per item, the selected one highlighted, scrolled so that
+// it shows. The row clicked, or -1.
+int ListBox(const char* id, const Rect& r, const std::vector<std::string>& items, int selected, bool focused);
+// The sunken white box of a multi-line text.
+void TextBox(const Rect& r);
 // A drop-down list without typing; the chosen item or -1. Returns true when an item was chosen.
 bool DropDownList(const char* id, const Rect& r, const char* const* items, int count, int& chosen, bool focused,
                   bool& clicked);

@@ -8,56 +8,67 @@
 #include <array>
 
 #include "frontend/ui/classic_look.h"
+#include "frontend/ui/sdl_events.h"
 
 namespace tl::ui {
 
-namespace {
-
-// The window an event is meant for; 0 for events of the whole program.
-Uint32 EventWindow(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_WINDOWEVENT: return e.window.windowID;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return e.key.windowID;
-    case SDL_TEXTEDITING: return e.edit.windowID;
-    case SDL_TEXTINPUT: return e.text.windowID;
-    case SDL_MOUSEMOTION: return e.motion.windowID;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return e.button.windowID;
-    case SDL_MOUSEWHEEL: return e.wheel.windowID;
-    default: return 0;
-  }
-}
-
-// The text cursor blinks, so an idle dialog still paints now and then.
-constexpr int IdleRepaintMs = 250;
-
-}  // namespace
-
-ModalWindow::ModalWindow(const std::string& caption, int width, int height, SDL_Window* parent)
-    : width_(width), height_(height) {
+SDL_Window* CreateGlWindow(const std::string& caption, int width, int height, Uint32 flags, SDL_GLContext& gl) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window_) return;
-  if (parent) SDL_SetWindowModalFor(window_, parent);
-  parent_ = parent;
-  gl_ = SDL_GL_CreateContext(window_);
-  if (!gl_) return;
-  SDL_GL_MakeCurrent(window_, gl_);
-  SDL_GL_SetSwapInterval(1);
+  gl = nullptr;
+  SDL_Window* window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | flags);
+  if (!window) return nullptr;
+  gl = SDL_GL_CreateContext(window);
+  if (gl) SDL_GL_MakeCurrent(window, gl);
+  return window;
+}
 
-  previous_ = ImGui::GetCurrentContext();
-  imgui_ = ImGui::CreateContext();
-  ImGui::SetCurrentContext(imgui_);
+ImGuiContext* CreateDialogImGui(SDL_Window* window, SDL_GLContext gl) {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the dialogs remember nothing on disk
   io.LogFilename = nullptr;
   ApplyClassicLook();
-  ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+  ImGui_ImplSDL2_InitForOpenGL(window, gl);
   ImGui_ImplOpenGL2_Init();
+  return context;
+}
+
+void BeginDialogFrame(SDL_Window* window, SDL_GLContext gl, int width, int height) {
+  SDL_GL_MakeCurrent(window, gl);
+  ImGui_ImplOpenGL2_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(ImVec2(float(width), float(height)));
+  ImGui::Begin("##client", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBringToFrontOnFocus);
+}
+
+void EndDialogFrame(SDL_Window* window, int width, int height) {
+  ImGui::End();
+  ImGui::Render();
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+  SDL_GL_SwapWindow(window);
+}
+
+ModalWindow::ModalWindow(const std::string& caption, int width, int height, SDL_Window* parent)
+    : width_(width), height_(height) {
+  window_ = CreateGlWindow(caption, width, height, 0, gl_);
+  if (!window_) return;
+  if (parent) SDL_SetWindowModalFor(window_, parent);
+  parent_ = parent;
+  if (!gl_) return;
+  SDL_GL_SetSwapInterval(1);
+  previous_ = ImGui::GetCurrentContext();
+  imgui_ = CreateDialogImGui(window_, gl_);
 }
 
 ModalWindow::~ModalWindow() {
@@ -73,6 +84,12 @@ ModalWindow::~ModalWindow() {
   if (parent_) SDL_RaiseWindow(parent_);
 }
 
+void ModalWindow::TakeFocus() {
+  if (!window_ || SDL_GetKeyboardFocus() == window_) return;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
 void ModalWindow::Resize(int width, int height) {
   width_ = width;
   height_ = height;
@@ -82,7 +99,7 @@ void ModalWindow::Resize(int width, int height) {
   }
 }
 
-void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame) {
+void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const std::function<bool()>& between) {
   if (!Open()) return;
   const Uint32 id = SDL_GetWindowID(window_);
   bool shown = false, running = true, quit = false;
@@ -93,31 +110,18 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame) {
   const auto holdKeysDown = [&held] {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    for (int i = 0; i < count && i < SDL_NUM_SCANCODES; ++i) held[std::size_t(i)] = held[std::size_t(i)] || state[i];
+    // A key let go while another window had the focus is no longer held.
+    for (int i = 0; i < count && i < SDL_NUM_SCANCODES; ++i) held[std::size_t(i)] = state[i] != 0;
   };
   holdKeysDown();
   while (running) {
     SDL_Event e;
     // Paint twice after input, so that what a click changed shows at once.
     for (int pass = 0; pass < 2 && running; ++pass) {
-      SDL_GL_MakeCurrent(window_, gl_);
-      ImGui_ImplOpenGL2_NewFrame();
-      ImGui_ImplSDL2_NewFrame();
-      ImGui::NewFrame();
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(float(width_), float(height_)));
-      ImGui::Begin("##client", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoBringToFrontOnFocus);
+      BeginDialogFrame(window_, gl_, width_, height_);
       running = frame(input);
-      ImGui::End();
       input = {};
-      ImGui::Render();
-      glViewport(0, 0, width_, height_);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
-      SDL_GL_SwapWindow(window_);
+      EndDialogFrame(window_, width_, height_);
       if (!shown) {
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
@@ -126,7 +130,9 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame) {
       }
     }
     if (!running) break;
-    bool got = SDL_WaitEventTimeout(&e, IdleRepaintMs) != 0;
+    if (between && !between()) break;
+    // The text cursor blinks, so an idle dialog still paints now and then.
+    bool got = SDL_WaitEventTimeout(&e, idleMs_) != 0;
     while (got) {
       if (e.type == SDL_QUIT) {
         input.Quit = quit = true;

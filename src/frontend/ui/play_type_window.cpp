@@ -5,26 +5,13 @@
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/modal_window.h"
+#include "frontend/ui/sdl_events.h"
 
 namespace tl::ui {
 
 namespace {
 
 using C = PlayTypeControl;
-
-DialogKey KeyOf(const SDL_Keysym& key) {
-  switch (key.sym) {
-    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? DialogKey::ShiftTab : DialogKey::Tab;
-    case SDLK_LEFT: return DialogKey::Left;
-    case SDLK_RIGHT: return DialogKey::Right;
-    case SDLK_UP: return DialogKey::Up;
-    case SDLK_DOWN: return DialogKey::Down;
-    case SDLK_SPACE: return DialogKey::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return DialogKey::Enter;
-    default: return DialogKey::Other;
-  }
-}
 
 // Places in the client area, as the dialog was laid out: group boxes first,
 // their controls at their own offsets inside them.
@@ -96,7 +83,7 @@ void RunPlayType(PlayType& dialog) {
     return;
   }
   window.Run([&](const ModalInput& input) {
-    for (const SDL_Keysym& key : input.Keys) dialog.KeyDown(KeyOf(key));
+    for (const SDL_Keysym& key : input.Keys) dialog.KeyDown(DialogKeyOf(key));
     if (input.CloseBox || input.Quit) dialog.PressCloseBox();
     if (!dialog.Closed()) DrawPlayType(dialog);
     return !dialog.Closed();

@@ -1,0 +1,212 @@
+#include "frontend/connection_wizard.h"
+
+#include <algorithm>
+
+#include "media/clock.h"
+#include "media/message_box.h"
+
+namespace tl {
+
+using C = WizardControl;
+
+ConnectionWizard::ConnectionWizard(std::vector<SessionProvider*> providers, MessageBoxes& errors, Clock& clock)
+    : providers_(std::move(providers)), errors_(errors), clock_(clock) {}
+
+std::vector<std::string> ConnectionWizard::ProviderNames() const {
+  std::vector<std::string> names;
+  for (const SessionProvider* p : providers_) names.push_back(p->Name());
+  return names;
+}
+
+bool ConnectionWizard::NextEnabled() const {
+  switch (Page) {
+    case WizardPage::SelectProvider: return Provider >= 0 && Provider < std::int32_t(providers_.size());
+    case WizardPage::SessionType: return GameType == 0 || GameType == 1;
+    case WizardPage::SessionNew: return !SessionName.empty() && !NewPlayerName.empty();
+    case WizardPage::SessionJoin:
+      return Session >= 0 && Session < std::int32_t(Sessions.size()) && !JoinPlayerName.empty();
+  }
+  return false;
+}
+
+std::string ConnectionWizard::NextCaption() const {
+  return Page == WizardPage::SessionNew || Page == WizardPage::SessionJoin ? "Complete" : "Next >";
+}
+
+void ConnectionWizard::GoTo(WizardPage page) {
+  Page = page;
+  switch (page) {
+    case WizardPage::SelectProvider: Focus = C::ProviderList; break;
+    case WizardPage::SessionType: Focus = C::GameType; break;
+    case WizardPage::SessionNew: Focus = C::SessionName; break;
+    case WizardPage::SessionJoin: Focus = C::SessionList; break;
+  }
+}
+
+bool ConnectionWizard::EnsureService() {
+  if (!service_) service_ = providers_[std::size_t(Provider)]->CreateService();
+  if (!service_) errors_.ShowError("DirectPlay cannot be initialized");
+  return service_ != nullptr;
+}
+
+void ConnectionWizard::PressNext() {
+  if (Done() || !NextEnabled()) return;
+  switch (Page) {
+    case WizardPage::SelectProvider:
+      service_.reset();
+      if (EnsureService()) GoTo(WizardPage::SessionType);
+      return;
+    case WizardPage::SessionType: {
+      if (GameType == 0) {
+        GoTo(WizardPage::SessionNew);
+        return;
+      }
+      Sessions.clear();
+      Session = -1;
+      Players.clear();
+      playersDue_.reset();
+      if (!EnsureService()) return;
+      const ServiceResult listed = service_->ListSessions(DXPlay::GUID, Sessions);
+      // A cancel in the provider's own question leaves the page as it is.
+      if (listed == ServiceResult::Failed) errors_.ShowError("Session list cannot be acquired");
+      if (listed == ServiceResult::Done) GoTo(WizardPage::SessionJoin);
+      return;
+    }
+    case WizardPage::SessionNew: {
+      const SessionDescription session{SessionName, DXPlay::GUID, DXPlay::MaxPlayers, true, true};
+      const ServiceResult made = service_->CreateSession(session, NewPlayerName);
+      if (made == ServiceResult::Failed) errors_.ShowError("Session " + SessionName + " cannot be opened");
+      if (made == ServiceResult::Done) Complete(NewPlayerName, SessionName);
+      return;
+    }
+    case WizardPage::SessionJoin: {
+      const FoundSession& chosen = Sessions[std::size_t(Session)];
+      const ServiceResult joined = service_->JoinSession(chosen, DXPlay::GUID, JoinPlayerName);
+      if (joined == ServiceResult::Failed) errors_.ShowError("Session " + chosen.Name + " cannot be opened");
+      if (joined == ServiceResult::Done) Complete(JoinPlayerName, chosen.Name);
+      return;
+    }
+  }
+}
+
+void ConnectionWizard::Complete(const std::string& player, const std::string& session) {
+  opened_.Service = std::move(service_);
+  opened_.PlayerName = player;
+  opened_.ProviderName = providers_[std::size_t(Provider)]->Name();
+  opened_.SessionName = session;
+  result_ = Result::Completed;
+}
+
+void ConnectionWizard::PressBack() {
+  if (Done() || !BackEnabled()) return;
+  if (Page == WizardPage::SessionType) {
+    GoTo(WizardPage::SelectProvider);
+    return;
+  }
+  // The service starts afresh for the next attempt.
+  service_.reset();
+  playersDue_.reset();
+  GoTo(WizardPage::SessionType);
+}
+
+void ConnectionWizard::PressCancel() {
+  if (Done()) return;
+  service_.reset();
+  result_ = Result::Cancelled;
+}
+
+void ConnectionWizard::SelectProvider(std::int32_t index) {
+  if (index >= 0 && index < std::int32_t(providers_.size())) Provider = index;
+}
+
+void ConnectionWizard::SelectSession(std::int32_t index) {
+  if (index < 0 || index >= std::int32_t(Sessions.size())) return;
+  Session = index;
+  playersDue_ = clock_.Milliseconds() + PlayerListDelayMs;
+}
+
+void ConnectionWizard::Idle() {
+  if (!playersDue_ || std::int32_t(clock_.Milliseconds() - *playersDue_) < 0) return;
+  playersDue_.reset();
+  Players.clear();
+  if (service_ && Session >= 0 && Session < std::int32_t(Sessions.size()))
+    service_->ListPlayers(Sessions[std::size_t(Session)], DXPlay::GUID, Players);
+}
+
+std::vector<WizardControl> ConnectionWizard::TabStops() const {
+  std::vector<C> stops;
+  switch (Page) {
+    case WizardPage::SelectProvider: stops = {C::ProviderList}; break;
+    case WizardPage::SessionType: stops = {C::GameType}; break;
+    case WizardPage::SessionNew: stops = {C::SessionName, C::NewPlayerName}; break;
+    case WizardPage::SessionJoin: stops = {C::SessionList, C::JoinPlayerName}; break;
+  }
+  if (BackEnabled()) stops.push_back(C::Back);
+  if (NextEnabled()) stops.push_back(C::Next);
+  stops.push_back(C::Cancel);
+  return stops;
+}
+
+void ConnectionWizard::MoveFocus(int step) {
+  const std::vector<C> stops = TabStops();
+  const auto it = std::find(stops.begin(), stops.end(), Focus);
+  const int n = int(stops.size());
+  const int at = it == stops.end() ? (step > 0 ? -1 : 0) : int(it - stops.begin());
+  Focus = stops[std::size_t((at + step + n) % n)];
+}
+
+void ConnectionWizard::Enter() {
+  switch (Focus) {
+    case C::Back: PressBack(); return;
+    case C::Next: PressNext(); return;
+    case C::Cancel: PressCancel(); return;
+    default: break;
+  }
+  if (NextEnabled()) {
+    PressNext();
+    return;
+  }
+  // Next is not ready: from a filled-in control to the required one still empty.
+  if (Focus == C::SessionName && !SessionName.empty() && NewPlayerName.empty()) Focus = C::NewPlayerName;
+  else if (Focus == C::NewPlayerName && !NewPlayerName.empty() && SessionName.empty()) Focus = C::SessionName;
+  else if (Focus == C::SessionList && Session >= 0 && JoinPlayerName.empty()) Focus = C::JoinPlayerName;
+  else if (Focus == C::JoinPlayerName && !JoinPlayerName.empty() && Session < 0) Focus = C::SessionList;
+}
+
+void ConnectionWizard::KeyDown(DialogKey key) {
+  if (Done()) return;
+  const int step = key == DialogKey::Up || key == DialogKey::Left ? -1 : 1;
+  switch (key) {
+    case DialogKey::Tab: MoveFocus(1); return;
+    case DialogKey::ShiftTab: MoveFocus(-1); return;
+    case DialogKey::Enter: Enter(); return;
+    case DialogKey::Space:
+      if (Focus == C::Back || Focus == C::Next || Focus == C::Cancel) Enter();
+      return;
+    case DialogKey::Up:
+    case DialogKey::Down:
+    case DialogKey::Left:
+    case DialogKey::Right:
+      if (Focus == C::GameType) {
+        GameType = 1 - GameType;
+      } else if (Focus == C::ProviderList && (key == DialogKey::Up || key == DialogKey::Down)) {
+        SelectProvider(Provider < 0 ? 0 : std::clamp(Provider + step, 0, std::int32_t(providers_.size()) - 1));
+      } else if (Focus == C::SessionList && (key == DialogKey::Up || key == DialogKey::Down) && !Sessions.empty()) {
+        SelectSession(Session < 0 ? 0 : std::clamp(Session + step, 0, std::int32_t(Sessions.size()) - 1));
+      }
+      return;
+    case DialogKey::Other: return;
+  }
+}
+
+OpenedSession ConnectionWizard::TakeSession() { return std::move(opened_); }
+
+bool WizardOpener::Run(OpenedSession& opened) {
+  ConnectionWizard wizard(providers_, errors_, clock_);
+  runner_.Run(wizard);
+  if (!wizard.Completed()) return false;
+  opened = wizard.TakeSession();
+  return true;
+}
+
+}  // namespace tl

@@ -1,0 +1,32 @@
+#include "frontend/two_player_start.h"
+
+#include <exception>
+
+#include "play/two_player.h"
+
+namespace tl {
+
+void ConnectSession(DXPlay& session, MainForm& form) {
+  session.OnAddPlayer = [&form](const TDXPlayPlayer& p) { form.DXPlay1AddPlayer(p); };
+  session.OnDeletePlayer = [&form](const TDXPlayPlayer& p) { form.DXPlay1DeletePlayer(p); };
+  session.OnMessage = [&form](const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
+    form.DXPlay1Message(from, data, size);
+  };
+  session.OnBecomeHost = [&form] { form.DXPlay1BecomeHost(); };
+  form.Chatform.LocalPlayerName = [&session] { return session.LocalPlayerName(); };
+}
+
+bool OpenTwoPlayerSession(DXPlay& session, SessionOpener& wizard, MainForm& form) {
+  GameState& s = form.S;
+  s.LocalPlayer = 0;
+  s.SinglePlayer = true;
+  try {
+    session.Open(wizard);
+  } catch (const std::exception&) {
+    return false;
+  }
+  StartTwoPlayer(form.G, session.IsHost());
+  return true;
+}
+
+}  // namespace tl

@@ -1,0 +1,177 @@
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <deque>
+#include <functional>
+
+#include "frontend/ui/classic_look.h"
+#include "frontend/ui/sdl_events.h"
+#include "frontend/ui/modal_window.h"
+#include "frontend/ui/session_windows.h"
+
+namespace tl::ui {
+
+namespace {
+
+using C = WizardControl;
+using P = WizardPage;
+constexpr float W = float(ConnectionWizard::Width), H = float(ConnectionWizard::Height);
+
+// The picture on the left, the page on the right, the buttons below a line.
+constexpr Rect Picture{8, 8, 150, H - 57};
+constexpr float PageX = 168, PageW = W - PageX - 8;
+constexpr Rect CancelButton{W - 8 - 75, H - 33, 75, 23};
+constexpr Rect NextButton{CancelButton.X - 8 - 75, H - 33, 75, 23};
+constexpr Rect BackButton{NextButton.X - 75, H - 33, 75, 23};
+
+
+// Two tanks facing each other across the field, joined by a dotted line.
+void DrawPicture() {
+  ImDrawList& d = *ImGui::GetWindowDrawList();
+  const ImVec2 a(Picture.X, Picture.Y), b(Picture.X + Picture.W, Picture.Y + Picture.H);
+  d.AddRectFilledMultiColor(a, b, IM_COL32(0, 40, 90, 255), IM_COL32(0, 40, 90, 255), IM_COL32(20, 90, 30, 255),
+                            IM_COL32(20, 90, 30, 255));
+  const auto tank = [&](float cx, float cy, bool up) {
+    const ImU32 body = up ? IM_COL32(230, 200, 40, 255) : IM_COL32(60, 200, 90, 255);
+    d.AddRectFilled(ImVec2(cx - 18, cy - 16), ImVec2(cx - 10, cy + 16), IM_COL32(40, 40, 40, 255));
+    d.AddRectFilled(ImVec2(cx + 10, cy - 16), ImVec2(cx + 18, cy + 16), IM_COL32(40, 40, 40, 255));
+    d.AddRectFilled(ImVec2(cx - 11, cy - 12), ImVec2(cx + 11, cy + 12), body);
+    d.AddCircleFilled(ImVec2(cx, cy), 7, IM_COL32(30, 30, 30, 255));
+    const float tip = up ? cy - 26 : cy + 26;
+    d.AddRectFilled(ImVec2(cx - 2, std::min(cy, tip)), ImVec2(cx + 2, std::max(cy, tip)), IM_COL32(30, 30, 30, 255));
+  };
+  const float cx = Picture.X + Picture.W / 2;
+  tank(cx, Picture.Y + 40, false);
+  tank(cx, Picture.Y + Picture.H - 40, true);
+  for (float y = Picture.Y + 76; y < Picture.Y + Picture.H - 76; y += 8)
+    d.AddRectFilled(ImVec2(cx - 1, y), ImVec2(cx + 2, y + 4), IM_COL32(255, 255, 255, 200));
+  d.AddRect(a, b, IM_COL32(128, 128, 128, 255));
+}
+
+// One line of text input at a place of the page; the wizard's focus puts the
+// caret there, and a click there takes the focus.
+void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text, C control) {
+  ImGui::SetCursorScreenPos(ImVec2(r.X, r.Y));
+  ImGui::SetNextItemWidth(r.W);
+  const ImGuiID itemId = ImGui::GetID(id);
+  if (w.Focus == control && ImGui::GetActiveID() != itemId) ImGui::SetKeyboardFocusHere();
+  ImGui::PushAllowKeyboardFocus(false);  // Tab belongs to the wizard
+  ImGui::InputText(id, &text);
+  ImGui::PopAllowKeyboardFocus();
+  // Only a click moves the wizard's focus here; the caret that follows the
+  // wizard's focus must not pull it back.
+  if (ImGui::IsItemHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) w.Focus = control;
+  CutToBytes(text, MaxNameBytes);
+  EditFrame(r);
+}
+
+void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
+  switch (w.Page) {
+    case P::SelectProvider: {
+      WrappedLabel({PageX, 8, PageW, 26}, ConnectionWizard::ProviderText);
+      const int row = ListBox("##providers", {PageX, 40, PageW, 120}, w.ProviderNames(), w.Provider,
+                              w.Focus == C::ProviderList);
+      if (row >= 0) {
+        w.SelectProvider(row);
+        w.Focus = C::ProviderList;
+      }
+      break;
+    }
+    case P::SessionType:
+      WrappedLabel({PageX, 8, PageW, 26}, ConnectionWizard::TypeText);
+      for (int i = 0; i < 2; ++i) {
+        const std::string id = "##type" + std::to_string(i);
+        if (RadioButton(id.c_str(), {PageX + 8, 44 + 24 * float(i), 150, 17}, ConnectionWizard::GameTypes[std::size_t(i)],
+                        w.GameType == i, w.Focus == C::GameType && w.GameType == i)) {
+          w.GameType = i;
+          w.Focus = C::GameType;
+        }
+      }
+      break;
+    case P::SessionNew:
+      WrappedLabel({PageX, 8, PageW, 40}, ConnectionWizard::NewText);
+      MnemonicLabel(PageX, 56, ConnectionWizard::SessionNameLabel);
+      Field(w, "##session", {PageX, 72, PageW, 21}, w.SessionName, C::SessionName);
+      MnemonicLabel(PageX, 104, ConnectionWizard::PlayerNameLabel);
+      Field(w, "##player", {PageX, 120, PageW, 21}, w.NewPlayerName, C::NewPlayerName);
+      break;
+    case P::SessionJoin: {
+      WrappedLabel({PageX, 8, PageW, 40}, ConnectionWizard::JoinText);
+      std::vector<std::string> names;
+      for (const FoundSession& s : w.Sessions) names.push_back(s.Name);
+      const float listW = (PageW - 8) / 2;
+      const int row = ListBox("##sessions", {PageX, 52, listW, 108}, names, w.Session, w.Focus == C::SessionList);
+      if (row >= 0) {
+        later.push_back([&w, row] { w.SelectSession(row); });
+        w.Focus = C::SessionList;
+      }
+      ListBox("##players", {PageX + listW + 8, 52, listW, 108}, w.Players, -1, false);
+      MnemonicLabel(PageX, 172, ConnectionWizard::PlayerNameLabel);
+      Field(w, "##joinplayer", {PageX, 188, PageW, 21}, w.JoinPlayerName, C::JoinPlayerName);
+      break;
+    }
+  }
+}
+
+void DrawWizard(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
+  DrawPicture();
+  DrawPage(w, later);
+  // A text field keeps its caret only while it has the wizard's focus.
+  const bool onField = w.Focus == C::SessionName || w.Focus == C::NewPlayerName || w.Focus == C::JoinPlayerName;
+  if (!onField && ImGui::GetActiveID() != 0 && ImGui::GetInputTextState(ImGui::GetActiveID())) ImGui::ClearActiveID();
+  EtchedLine(8, H - 41, W - 16);
+  if (PushButton("##back", BackButton, ConnectionWizard::BackCaption, w.Focus == C::Back, false, false, w.BackEnabled()))
+    later.push_back([&w] { w.Focus = C::Back; w.PressBack(); });
+  if (PushButton("##next", NextButton, w.NextCaption(), w.Focus == C::Next, true, false, w.NextEnabled()))
+    later.push_back([&w] { w.Focus = C::Next; w.PressNext(); });
+  if (PushButton("##cancel", CancelButton, ConnectionWizard::CancelCaption, w.Focus == C::Cancel, false))
+    later.push_back([&w] { w.PressCancel(); });
+}
+
+}  // namespace
+
+void WizardWindow::Run(ConnectionWizard& wizard) {
+  ModalWindow window(ConnectionWizard::Caption, ConnectionWizard::Width, ConnectionWizard::Height, nullptr);
+  if (!window.Open()) {
+    wizard.PressCancel();
+    return;
+  }
+  // The player list's short timer needs a window that looks in often.
+  window.SetIdleRepaint(50);
+  // Presses that create, search or join, and may show a box, wait until the
+  // frame is painted.
+  std::deque<std::function<void()>> later;
+  window.Run(
+      [&](const ModalInput& input) {
+        for (const SDL_Keysym& key : input.Keys) {
+          if (key.sym == SDLK_ESCAPE) later.push_back([&] { wizard.PressCancel(); });
+          else later.push_back([&wizard, k = DialogKeyOf(key)] { wizard.KeyDown(k); });
+        }
+        if (input.CloseBox || input.Quit) later.push_back([&] { wizard.PressCancel(); });
+        if (!wizard.Done()) DrawWizard(wizard, later);
+        return !wizard.Done();
+      },
+      [&] {
+        const bool acted = !later.empty();
+        while (!later.empty() && !wizard.Done()) {
+          const auto action = std::move(later.front());
+          later.pop_front();
+          action();
+        }
+        later.clear();
+        // A search question or an error box may have had the keyboard.
+        if (acted) window.TakeFocus();
+        wizard.Idle();
+        return !wizard.Done();
+      });
+  if (!wizard.Done()) wizard.PressCancel();
+}
+
+std::optional<std::string> AddressBox::AskSearchHost() {
+  const InputBox::Answer a = box_.Ask("TCP/IP", "Host to search (empty: the local network):", "", 255);
+  if (a.Pressed != InputBox::Button::Ok) return std::nullopt;
+  return a.Text;
+}
+
+}  // namespace tl::ui
