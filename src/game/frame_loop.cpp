@@ -128,12 +128,7 @@ void PlayTick(Game& g) {
   PaintHome(g);
   if (!g.S.LocalPlayerOut) LocalControl(g);
   WorldUpdate(g);
-  PaintShots(g);
-  PaintMines(g);
-  PaintTanks(g);
-  PaintUpperLayer(g);
-  PaintPowerUps(g);
-  PaintHud(g);
+  PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();
   if (g.S.LocalPlayerOut) StepBones(g);
 }

@@ -149,15 +149,19 @@ void PaintHud(Game& g) {
   g.Display.EndText();
 }
 
-void PaintPlayFrame(Game& g) {
-  PaintGround(g);
-  PaintHome(g);
+void PaintOverGround(Game& g) {
   PaintShots(g);
   PaintMines(g);
   PaintTanks(g);
   PaintUpperLayer(g);
   PaintPowerUps(g);
   PaintHud(g);
+}
+
+void PaintPlayFrame(Game& g) {
+  PaintGround(g);
+  PaintHome(g);
+  PaintOverGround(g);
 }
 
 void PaintIntro(Game& g) {

@@ -20,6 +20,10 @@ void PaintUpperLayer(Game& g);  // forest, brick, stone
 void PaintPowerUps(Game& g);
 void PaintHud(Game& g);
 
+// Everything painted after the world update: shots, mines, tanks, the upper
+// layer, power-ups and the HUD.
+void PaintOverGround(Game& g);
+
 // A play frame as it stands, without moving the world (for pictures of a state).
 void PaintPlayFrame(Game& g);
 

@@ -1,5 +1,7 @@
 #include "support/doubles.h"
 
+#include "game/messages.h"
+
 namespace tl::test {
 
 const TextCall* RecordingCanvas::Find(const std::string& text) const {
@@ -28,16 +30,7 @@ void RecordingSurface::Draw(int item, std::int32_t x, std::int32_t y) {
 
 void RecordingSession::SendToOthers(const std::uint8_t* data, std::size_t size) {
   Blocks.emplace_back(data, data + size);
-  if (size < 8) return;
-  const auto get32 = [&](std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t(data[at + std::size_t(i)]) << (8 * i);
-    return static_cast<std::int32_t>(v);
-  };
-  const std::int32_t length = get32(4);
-  std::string text;
-  if (length > 0 && std::size_t(length) + 8 <= size) text.assign(reinterpret_cast<const char*>(data + 8), std::size_t(length));
-  Sent.push_back({get32(0), text});
+  if (const auto envelope = ReadEnvelope(data, size)) Sent.push_back({envelope->Type, std::string(envelope->Text)});
 }
 
 Rig::Rig(const std::string& programDir, std::uint32_t seed, FrontEnd frontEnd)

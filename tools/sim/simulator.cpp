@@ -23,16 +23,10 @@ void PrintingSound::Print(const char* op, int item, const char* value) {
 }
 
 void PrintingSession::SendToOthers(const std::uint8_t* data, std::size_t size) {
-  if (size < 8) return;
-  const auto get32 = [&](std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t(data[at + std::size_t(i)]) << (8 * i);
-    return static_cast<std::int32_t>(v);
-  };
-  const std::int32_t length = get32(4);
-  std::string text;
-  if (length > 0 && std::size_t(length) <= size - 8) text.assign(reinterpret_cast<const char*>(data + 8), std::size_t(length));
-  out_ << "{\"event\":\"send\",\"type\":" << get32(0) << ",\"text\":" << JsonString(text) << "}\n";
+  const auto envelope = ReadEnvelope(data, size);
+  if (!envelope) return;
+  out_ << "{\"event\":\"send\",\"type\":" << envelope->Type << ",\"text\":" << JsonString(std::string(envelope->Text))
+       << "}\n";
 }
 
 void PrintingBoxes::ShowMessage(const std::string& text) {
