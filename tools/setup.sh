@@ -37,10 +37,12 @@ case "${1:-run}" in
     export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
     build build
     ctest --test-dir build --output-on-failure -j "$jobs"
-    build build-asan -DTL_SANITIZE=ON -DTL_BENCHMARKS=OFF
+    # The checking builds trade optimisation for build time: -O1 and line tables only.
+    quick=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
+    build build-asan -DTL_SANITIZE=ON -DTL_BENCHMARKS=OFF "${quick[@]}"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
-    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTL_FUZZ=ON -DTL_GAME=OFF -DTL_BENCHMARKS=OFF
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTL_FUZZ=ON -DTL_GAME=OFF -DTL_BENCHMARKS=OFF "${quick[@]}"
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     ;;
   *)
