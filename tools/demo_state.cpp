@@ -1,5 +1,7 @@
 #include "demo_state.h"
 
+#include "support/known_tally.h"
+
 namespace tl::demo {
 
 namespace {
@@ -134,26 +136,10 @@ void WorstCaseState(GameState& s) {
 }
 
 void ResultsState(GameState& s, bool twoPlayer) {
+  test::KnownTally(s);
   s.Playing = true;
   s.ShowResults = true;
   s.SinglePlayer = !twoPlayer;
-  s.ResultsLevel = 7;
-  s.LevelNumber = 8;
-  s.LevelName = "The Long Bridge";
-  s.DifficultyText = "Hard";
-  s.LevelFast = 4;
-  s.LevelSmall = 6;
-  s.LevelLarge = 3;
-  s.LevelBauta = 2;
-  s.BricksDestroyed = 23;
-  s.StonesDestroyed = 5;
-  s.BridgesDestroyed = 1;
-  s.ShotsFired = 87;
-  s.LevelScore = 4725;
-  s.LevelTime = 143;
-  s.TotalScore = 20850;
-  s.OtherLevelScore = 3900;
-  s.OtherTotalScore = 18120;
 }
 
 }  // namespace tl::demo
