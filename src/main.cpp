@@ -5,10 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
+#include "frontend/command_line.h"
 #include "frontend/file_store.h"
 #include "frontend/main_form.h"
 #include "frontend/two_player_start.h"
@@ -73,9 +76,30 @@ void SettleFocus(tl::MainForm& form, bool& moved) {
 // for within this long, and a shown chat window's caret goes on blinking.
 constexpr std::uint32_t SessionPollMs = 100, ChatRepaintMs = 250;
 
+// The settings dialog is skipped by --no-dialog or by TAMBERLOCK_NO_DIALOG=1 (automated runs).
+bool SkipSettingsDialog(const tl::CommandLine& options) {
+  const char* skip = std::getenv("TAMBERLOCK_NO_DIALOG");
+  return options.NoDialog || (skip && std::string(skip) == "1");
+}
+
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const tl::CommandLineResult line = tl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.Error.empty()) {
+    std::fprintf(stderr, "tamberlock: %s\n", line.Error.c_str());
+    return 2;
+  }
+  const tl::CommandLine& options = line.Options;
+  if (options.Help) {
+    std::fputs(tl::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.Version) {
+    std::printf("%s\n", tl::ProgramVersionText);
+    return 0;
+  }
+
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
   // A game controller's A is the bottom face button whatever is printed on it.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
@@ -120,10 +144,12 @@ int main(int, char**) {
     tl::ui::ImGuiInputBox nameBox(display.Window());
     tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
+    if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
     tl::ConnectSession(net, form);
     // The settings dialog comes before the main window is shown; a two-player
     // choice opens the session through the wizard.
-    if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp})) {
+    if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp},
+                                     SkipSettingsDialog(options))) {
       std::vector<tl::SessionProvider*> offered;
       for (const auto& p : providers) offered.push_back(p.get());
       tl::ui::ErrorBoxes wizardErrors(sessionBoxes);
@@ -139,6 +165,7 @@ int main(int, char**) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
+    if (options.Display == tl::StartDisplay::FullScreen) form.ToggleFullScreen();
     SDL_StartTextInput();
 
     bool focusMoved = false;

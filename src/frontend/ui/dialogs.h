@@ -8,10 +8,10 @@
 namespace tl::ui {
 
 // Start-up: the settings dialog, shown modally until OK or its close box
-// closes it (both store and apply the settings). With TAMBERLOCK_NO_DIALOG=1
-// in the environment nothing is shown and the stored settings are taken as
-// if OK had been pressed. True when a two-player game was chosen.
-bool ShowSettingsDialog(Store& registry, SettingsTarget target);
+// closes it (both store and apply the settings). Skipped, nothing is shown
+// and the stored settings are taken as if OK had been pressed. True when a
+// two-player game was chosen.
+bool ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip);
 
 // Draws the dialog and feeds it the keys until it is closed; the window's
 // close box closes it too. A dialog that cannot be shown is closed by its close box.

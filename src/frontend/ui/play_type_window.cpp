@@ -90,10 +90,9 @@ void RunPlayType(PlayType& dialog) {
   });
 }
 
-bool ShowSettingsDialog(Store& registry, SettingsTarget target) {
+bool ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip) {
   PlayType dialog(registry, std::move(target));
-  const char* skip = std::getenv("TAMBERLOCK_NO_DIALOG");
-  if (skip && std::string(skip) == "1")
+  if (skip)
     dialog.PressOk();
   else
     RunPlayType(dialog);

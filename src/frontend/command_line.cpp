@@ -1,0 +1,133 @@
+#include "frontend/command_line.h"
+
+#include <functional>
+
+namespace tl {
+namespace {
+
+enum class Takes { Nothing, Value, OptionalValue };
+
+struct Option {
+  OptionHelp Help;
+  Takes Argument;
+  std::function<void(CommandLine&, const std::optional<std::string>&)> Apply;
+};
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> table = {
+      {{"--help", "", false, "Print this help and exit."}, Takes::Nothing,
+       [](CommandLine& c, const auto&) { c.Help = true; }},
+      {{"--version", "", false, "Print the name and version and exit."}, Takes::Nothing,
+       [](CommandLine& c, const auto&) { c.Version = true; }},
+      {{"--levels", "DIR", false, "Play the level files in DIR (level1.tlv, level2.tlv, ...)."}, Takes::Value,
+       [](CommandLine& c, const auto& v) { c.LevelsDir = *v; }},
+      {{"--fullscreen", "", false, "Start in full screen."}, Takes::Nothing,
+       [](CommandLine& c, const auto&) { c.Display = StartDisplay::FullScreen; }},
+      {{"--window", "", false, "Start in a window."}, Takes::Nothing,
+       [](CommandLine& c, const auto&) { c.Display = StartDisplay::Window; }},
+      {{"--no-dialog", "", false,
+        "Skip the settings dialog and play with the stored settings (as TAMBERLOCK_NO_DIALOG=1 does)."},
+       Takes::Nothing, [](CommandLine& c, const auto&) { c.NoDialog = true; }},
+  };
+  return table;
+}
+
+const Option* FindOption(const std::string& name) {
+  for (const Option& o : Options())
+    if (o.Help.Name == name) return &o;
+  return nullptr;
+}
+
+bool LooksLikeOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto eq = name.find('='); LooksLikeOption(name) && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    const Option* option = FindOption(name);
+    if (!option) {
+      result.Error = LooksLikeOption(name) ? "unknown option '" + name + "' (try --help)"
+                                           : "unexpected argument '" + name + "' (try --help)";
+      return result;
+    }
+    switch (option->Argument) {
+      case Takes::Nothing:
+        if (value) {
+          result.Error = "option '" + name + "' takes no value";
+          return result;
+        }
+        break;
+      case Takes::Value:
+        if (!value) {
+          if (i + 1 >= args.size()) {
+            result.Error = "option '" + name + "' needs " + option->Help.Argument;
+            return result;
+          }
+          value = args[++i];
+        }
+        break;
+      case Takes::OptionalValue:
+        if (!value && i + 1 < args.size() && !LooksLikeOption(args[i + 1])) value = args[++i];
+        break;
+    }
+    option->Apply(result.Options, value);
+  }
+  return result;
+}
+
+const std::vector<OptionHelp>& OptionsHelp() {
+  static const std::vector<OptionHelp> help = [] {
+    std::vector<OptionHelp> h;
+    for (const Option& o : Options()) h.push_back(o.Help);
+    return h;
+  }();
+  return help;
+}
+
+const std::vector<ControlHelp>& ControlsHelp() {
+  static const std::vector<ControlHelp> controls = {
+      {"Arrow keys or H J K L", "steer"},
+      {"Space or Z", "fire"},
+      {"M", "lay a mine"},
+      {"Joystick or game pad", "stick or d-pad steers, button 1 (A) fires, button 3 (X) lays a mine, "
+                               "button 4 (Start) goes on"},
+      {"F1", "new game"},
+      {"Enter", "skip the level intro, leave the results screen"},
+      {"F2", "skip to the next level"},
+      {"Pause", "pause and resume"},
+      {"F5 F6 F7 F8", "taunts"},
+      {"F9", "chat window (two-player games)"},
+      {"Alt+Enter", "full screen or window"},
+      {"Escape", "quit"},
+  };
+  return controls;
+}
+
+std::string UsageText() {
+  std::string text = "Usage: tamberlock [OPTION]...\n"
+                     "Defend the house, one tank against the rest.\n\nOptions:\n";
+  for (const OptionHelp& o : OptionsHelp()) {
+    std::string left = "  " + o.Name;
+    if (!o.Argument.empty()) left += o.ArgumentOptional ? " [" + o.Argument + "]" : " " + o.Argument;
+    if (left.size() < 22) left.resize(22, ' ');
+    else left += "\n" + std::string(22, ' ');
+    text += left + o.Text + "\n";
+  }
+  text += "\nControls:\n";
+  for (const ControlHelp& c : ControlsHelp()) {
+    std::string left = "  " + c.Keys;
+    if (left.size() < 26) left.resize(26, ' ');
+    else left += "\n" + std::string(26, ' ');
+    text += left + c.Action + "\n";
+  }
+  return text;
+}
+
+}  // namespace tl

@@ -1,0 +1,51 @@
+#pragma once
+// The program's command line: one table of options, read into plain values.
+// The usage text printed by --help comes from the same table, so the two
+// never disagree.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tl {
+
+// The name and version the program tells.
+inline constexpr const char* ProgramVersionText = "Tamberlock 1.6c";
+
+enum class StartDisplay { AsStored, FullScreen, Window };
+
+struct CommandLine {
+  bool Help = false;
+  bool Version = false;
+  std::optional<std::string> LevelsDir;  // play the level files in this folder
+  StartDisplay Display = StartDisplay::AsStored;
+  bool NoDialog = false;  // skip the settings dialog, as if OK was pressed
+};
+
+struct CommandLineResult {
+  CommandLine Options;
+  std::string Error;  // one line for stderr; empty when the line was understood
+};
+
+// Reads the arguments after the program's name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// What --help prints: the usage, each option, and the controls.
+std::string UsageText();
+
+// One option of the table, for the usage text and the manual page.
+struct OptionHelp {
+  std::string Name;      // "--levels"
+  std::string Argument;  // "DIR", or empty
+  bool ArgumentOptional = false;
+  std::string Text;      // one sentence
+};
+const std::vector<OptionHelp>& OptionsHelp();
+
+// The controls, as lines of "keys: what they do".
+struct ControlHelp {
+  std::string Keys, Action;
+};
+const std::vector<ControlHelp>& ControlsHelp();
+
+}  // namespace tl

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "frontend/command_line.h"
+
+namespace tl {
+namespace {
+
+struct LineCase {
+  std::vector<std::string> Args;
+  bool Understood;
+  std::string Describe;  // what the options should read as
+};
+
+std::string Describe(const CommandLine& c) {
+  std::string d;
+  if (c.Help) d += "help ";
+  if (c.Version) d += "version ";
+  if (c.LevelsDir) d += "levels=" + *c.LevelsDir + " ";
+  if (c.Display == StartDisplay::FullScreen) d += "fullscreen ";
+  if (c.Display == StartDisplay::Window) d += "window ";
+  if (c.NoDialog) d += "nodialog ";
+  return d;
+}
+
+TEST(CommandLine, ReadsEachOptionAndRefusesWhatItDoesNotKnow) {
+  const LineCase cases[] = {
+      {{}, true, ""},
+      {{"--help"}, true, "help "},
+      {{"--version"}, true, "version "},
+      {{"--levels", "my pack"}, true, "levels=my pack "},
+      {{"--levels=packs/a"}, true, "levels=packs/a "},
+      {{"--levels", "--window"}, true, "levels=--window "},  // a value is taken as it stands
+      {{"--fullscreen", "--window"}, true, "window "},       // the last word wins
+      {{"--window", "--fullscreen"}, true, "fullscreen "},
+      {{"--no-dialog", "--levels", "x"}, true, "levels=x nodialog "},
+      {{"--levels"}, false, ""},
+      {{"--bogus"}, false, ""},
+      {{"-h"}, false, ""},
+      {{"stray"}, false, ""},
+      {{"--help=yes"}, false, ""},
+  };
+  for (const LineCase& c : cases) {
+    const CommandLineResult r = ParseCommandLine(c.Args);
+    std::string line;
+    for (const auto& a : c.Args) line += a + " ";
+    EXPECT_EQ(r.Error.empty(), c.Understood) << line << r.Error;
+    if (c.Understood) EXPECT_EQ(Describe(r.Options), c.Describe) << line;
+    else EXPECT_EQ(r.Error.find('\n'), std::string::npos) << "one line on stderr: " << r.Error;
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOptionAndTheControls) {
+  const std::string usage = UsageText();
+  for (const OptionHelp& o : OptionsHelp()) EXPECT_NE(usage.find(o.Name), std::string::npos) << o.Name;
+  for (const ControlHelp& c : ControlsHelp()) EXPECT_NE(usage.find(c.Keys), std::string::npos) << c.Keys;
+  EXPECT_EQ(usage.rfind("Usage: tamberlock", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tl
