@@ -326,6 +326,38 @@ TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
   EXPECT_TRUE(rig.Net.Sent.empty());
 }
 
+// A shot of the other side's that arrives after the win, and the mines laid
+// in the level won, do not come into the next level, on either side.
+TEST_F(GameFlow, NothingFiredOrLaidComesIntoTheNextLevel) {
+  for (const bool host : {true, false}) {
+    test::Rig r(dir.ProgramDir());
+    GameState& g = r.S;
+    g.SinglePlayer = false;
+    g.IsHost = host;
+    g.LocalPlayer = host ? 0 : 1;
+    NewGame(r.G);
+    TTank& own = g.Tanks[std::size_t(g.LocalPlayer)];
+    own.MinesLaid = 3;  // three mines down, none gone off
+    if (host)
+      LevelWon(r.G);
+    else
+      LevelWonByHost(r.G, 2);
+    TShot& late = g.Shots[std::size_t(1 - g.LocalPlayer)];
+    late.Active = true;
+    late.Width = late.Height = 10;
+    late.Speed = 5;
+    late.Owner = 1 - g.LocalPlayer;
+    g.StartRequested = true;
+    r.Ticks(1);
+    ASSERT_TRUE(g.LevelIntro) << host;
+    g.StartRequested = true;
+    r.Ticks(1);
+    ASSERT_TRUE(g.Playing && !g.LevelIntro) << host;
+    for (const TShot& shot : g.Shots) EXPECT_FALSE(shot.Active) << host;
+    EXPECT_EQ(own.MinesLaid, 0) << host << ": the new level's mines are all to lay";
+  }
+}
+
 // The host sends its scores, the joining side answers once, the host answers
 // that once more, and the joining side ignores the last answer.
 TEST_F(GameFlow, ScoresAreExchangedOncePerWonLevel) {
