@@ -99,6 +99,8 @@ void StartLevel(Game& g, const std::string& fileName, bool showResults) {
 void ResetLevel(Game& g) {
   GameState& s = g.S;
   for (int wave = 0; wave <= LastLevelWave; ++wave) g.Sound.Stop(wave);
+  // The entry waves belong to the level that started them.
+  g.Timer1.Stop();
   s.EnemiesEntered = false;
   s.GameOver = false;
   s.LevelIntro = false;
