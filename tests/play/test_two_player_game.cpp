@@ -217,6 +217,37 @@ TEST_F(TwoPlayerGame, TheJoiningPlayerLeavesAndTheHostPlaysOn) {
   EXPECT_EQ(host.Tanks[1].Y, guest.Y);
 }
 
+// A player who leaves while steering (the host, or the side that joined): on
+// the side that stays, the departed tank stops where it was when the player
+// left, and stays in the game.
+class LeavingWhileSteering : public TwoPlayerGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(LeavingWhileSteering, LeavesTheTankStanding) {
+  const bool hostLeaves = GetParam();
+  StartPlaying();
+  Side& leaver = hostLeaves ? pair.Host : pair.Join;
+  GameState& stayer = hostLeaves ? join : host;
+  const std::size_t slot = hostLeaves ? 0 : 1;
+  leaver.Keys.Held.set(std::size_t(hostLeaves ? IsLeft : IsRight));  // away from the stones round the home
+  pair.Ticks(3);
+  ASSERT_TRUE(stayer.OtherPlayerMoving);
+  if (hostLeaves)
+    pair.HostLeaves("Anna");
+  else
+    pair.JoinerLeaves("Bert");
+  EXPECT_FALSE(stayer.OtherPlayerMoving);
+  const TTank left = stayer.Tanks[slot];
+  pair.Ticks(20);
+  EXPECT_TRUE(stayer.Tanks[slot].Alive);
+  EXPECT_EQ(stayer.Tanks[slot].X, left.X) << "the departed tank drives on";
+  EXPECT_EQ(stayer.Tanks[slot].Y, left.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPlayerGame, LeavingWhileSteering, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "TheHost" : "TheJoiningPlayer";
+                         });
+
 // An enemy shot put just above a player's tank on the host; it hits in the next shot pass.
 void ShotAtTank(GameState& h, int victim, int owner) {
   const TTank& t = h.Tanks[std::size_t(victim)];
