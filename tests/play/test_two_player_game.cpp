@@ -57,6 +57,9 @@ std::string Disagreement(const SessionPair& pair, std::size_t hostFrom, std::siz
 
 class TwoPlayerGame : public TwoPlayerTest {
  protected:
+  explicit TwoPlayerGame(std::uint32_t hostSeed = 12, std::uint32_t joinSeed = 90210)
+      : TwoPlayerTest(hostSeed, joinSeed) {}
+
   // Both gunners play until `done`, with the sides compared after every tick
   // while both are there.
   template <class Done>
@@ -145,7 +148,14 @@ TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
   }
 }
 
-TEST_F(TwoPlayerGame, TheHostLeavesMidLevelAndTheJoiningSidePlaysOnAsHost) {
+// Once the host has left, the level goes on the joining side's own draws; with
+// this seed it loses a life on the way and still wins the level alone.
+class HostLeaves : public TwoPlayerGame {
+ protected:
+  HostLeaves() : TwoPlayerGame(12, 4) {}
+};
+
+TEST_F(HostLeaves, TheJoiningSidePlaysOnAsHost) {
   StartPlaying();
   PlayUntil([&] { return false; }, 150);
   ASSERT_TRUE(host.Playing && !host.ShowResults);
@@ -166,6 +176,7 @@ TEST_F(TwoPlayerGame, TheHostLeavesMidLevelAndTheJoiningSidePlaysOnAsHost) {
   const std::int32_t scoreBefore = join.LevelScore;
   PlayUntil([&] { return join.ShowResults || join.LocalPlayerOut; }, 20000, false);
   ASSERT_TRUE(join.ShowResults);
+  EXPECT_EQ(join.Lives, 2);
   EXPECT_GT(pair.Join.Form.Rnd.Draws(), draws + 100);
   EXPECT_GT(join.LevelScore, scoreBefore);
   EXPECT_EQ(join.QuotaSmall + join.QuotaLarge + join.QuotaBauta + join.QuotaFast + join.QuotaSmart, 0);
