@@ -86,11 +86,16 @@ TEST(FileStore, LaterWritesReplaceSomeValuesAndKeepTheRest) {
   EXPECT_FALSE(std::filesystem::exists(store.Path() + ".tmp")) << "no temporary file is left behind";
 }
 
-// Ten places and a few settings, as a game leaves them.
-std::vector<StoredValue> SavedGame() {
+std::vector<StoredValue> Table(const std::string& name) {
   std::vector<StoredValue> values;
   for (int place = 1; place <= 10; ++place)
-    values.push_back({"HighScore" + std::to_string(place), "abc$\xA3@3\xA3$\xA4" + std::to_string(1000 - place)});
+    values.push_back({"HighScore" + std::to_string(place), name + "$\xA3@1\xA3$\xA4" + std::to_string(1000 - place)});
+  return values;
+}
+
+// Ten places and a few settings, as a game leaves them.
+std::vector<StoredValue> SavedGame() {
+  std::vector<StoredValue> values = Table("abc");
   values.push_back({"PlayMode", "1"});
   values.push_back({"SimultanTanks", "7"});  // the last line of the file
   return values;
@@ -117,13 +122,13 @@ TEST(FileStore, ADamagedLineCostsThatLineAloneAndTheFileIsKeptAside) {
   };
   const std::string key = good.substr(header.size(), good.find('\n', header.size()) + 1 - header.size());
   const Case cases[] = {
-      {"a non-ASCII name typed by hand", WithLine(good, "HighScore3", "HighScore3=\xC3\x85sa$\\xa3@3\\xa3$\\xa4997"),
+      {"a non-ASCII name typed by hand", WithLine(good, "HighScore3", "HighScore3=\xC3\x85sa$\\xa3@1\\xa3$\\xa4997"),
        {"HighScore3"}, true},
       {"a raw high byte", WithLine(good, "HighScore2", "HighScore2=\xA3"), {"HighScore2"}, true},
       {"a raw control byte", WithLine(good, "HighScore4", "HighScore4=\x01"), {"HighScore4"}, true},
       {"a NUL byte", WithLine(good, "HighScore5", std::string("HighScore5=9\0" "9", 13)), {"HighScore5"}, true},
       {"a line without =", WithLine(good, "PlayMode", "PlayMode 1"), {"PlayMode"}, true},
-      {"a stray line", WithLine(good, "HighScore6", "HighScore6=abc$\\xa3@3\\xa3$\\xa4994\nstray"), {}, true},
+      {"a stray line", WithLine(good, "HighScore6", "HighScore6=abc$\\xa3@1\\xa3$\\xa4994\nstray"), {}, true},
       {"an unknown escape", WithLine(good, "HighScore7", "HighScore7=\\q"), {"HighScore7"}, true},
       {"an escape cut short", WithLine(good, "HighScore8", "HighScore8=\\x4"), {"HighScore8"}, true},
       {"a bad hex digit", WithLine(good, "HighScore9", "HighScore9=\\x4g"), {"HighScore9"}, true},
@@ -253,13 +258,6 @@ class FailingStore : public FileStore {
  private:
   bool die_;
 };
-
-std::vector<StoredValue> Table(const std::string& name) {
-  std::vector<StoredValue> values;
-  for (int place = 1; place <= 10; ++place)
-    values.push_back({"HighScore" + std::to_string(place), name + "$\xA3@1\xA3$\xA4" + std::to_string(1000 - place)});
-  return values;
-}
 
 void ExpectTable(Store& store, const std::string& name) {
   for (const StoredValue& v : Table(name)) EXPECT_EQ(store.Get(RegistryKey, v.Name), v.Text) << v.Name;
