@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
       for (int n = 0; n < 80; ++n) tl::DXTimerTimer(form.G);
     } else if (a == "--still") {
       surface.Fill(tl::Black);
-      if (s.Playing && !s.ShowResults && !s.GameOver && !s.LevelIntro)
+      if (tl::LevelInPlay(s))
         tl::PaintPlayFrame(form.G);
       else
         tl::DXTimerTimer(form.G);

@@ -57,6 +57,8 @@ void ConnectionWizard::PressNext() {
       if (EnsureService()) GoTo(WizardPage::SessionType);
       return;
     case WizardPage::SessionType: {
+      // Back from a session page released the service: both ways start a new one.
+      if (!EnsureService()) return;
       if (GameType == 0) {
         GoTo(WizardPage::SessionNew);
         return;
@@ -65,7 +67,6 @@ void ConnectionWizard::PressNext() {
       Session = -1;
       Players.clear();
       playersDue_.reset();
-      if (!EnsureService()) return;
       const ServiceResult listed = service_->ListSessions(DXPlay::GUID, Sessions);
       // A cancel in the provider's own question leaves the page as it is.
       if (listed == ServiceResult::Failed) errors_.ShowError("Session list cannot be acquired");

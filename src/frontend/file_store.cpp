@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -55,7 +56,7 @@ std::optional<std::string> Unescape(std::string_view text) {
   return out;
 }
 
-// Reads a whole file of at most MaxFileSize bytes.
+// Reads a file, or its first MaxFileSize bytes when it is larger.
 enum class ReadResult { Ok, Missing, TooLarge, Failed };
 ReadResult ReadSmallFile(const std::string& path, std::string& out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -70,14 +71,57 @@ ReadResult ReadSmallFile(const std::string& path, std::string& out) {
       break;
     }
     if (n == 0) break;
-    if (out.size() + std::size_t(n) > FileStore::MaxFileSize) {
+    const std::size_t room = FileStore::MaxFileSize - out.size();
+    out.append(buffer, std::min(std::size_t(n), room));
+    if (std::size_t(n) > room) {
       result = ReadResult::TooLarge;
       break;
     }
-    out.append(buffer, std::size_t(n));
   }
   ::close(fd);
   return result;
+}
+
+bool WriteAllTo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(std::size_t(n));
+  }
+  return true;
+}
+
+// Copies the whole file, however large, into a new file that must not exist yet.
+enum class CopyResult { Done, Exists, Failed };
+CopyResult CopyToNewFile(const std::string& from, const std::string& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return CopyResult::Failed;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0) {
+    const bool exists = errno == EEXIST;
+    ::close(in);
+    return exists ? CopyResult::Exists : CopyResult::Failed;
+  }
+  bool ok = true;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    if (!WriteAllTo(out, std::string_view(buffer, std::size_t(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  ok = ::fsync(out) == 0 && ok;
+  ok = ::close(out) == 0 && ok;
+  ::close(in);
+  if (!ok) ::unlink(to.c_str());
+  return ok ? CopyResult::Done : CopyResult::Failed;
 }
 
 // Holds the store's lock file locked for as long as it lives.
@@ -138,33 +182,44 @@ std::string EncodeStore(const StoreContents& contents) {
   return out;
 }
 
-std::optional<StoreContents> DecodeStore(std::string_view text) {
-  if (text.empty() || text.back() != '\n') return std::nullopt;  // a file cut short
-  StoreContents contents;
+DecodedStore DecodeStore(std::string_view text) {
+  DecodedStore out;
   std::map<std::string, std::string>* section = nullptr;
   bool first = true;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    if (first) {
-      if (line != StoreHeader) return std::nullopt;
-      first = false;
-    } else if (!line.empty() && line.front() == '[' && line.back() == ']') {
-      const auto key = Unescape(line.substr(1, line.size() - 2));
-      if (!key) return std::nullopt;
-      section = &contents[*key];
-    } else {
-      const std::size_t eq = line.find('=');
-      if (!section || eq == std::string_view::npos) return std::nullopt;
-      const auto name = Unescape(line.substr(0, eq));
-      const auto value = Unescape(line.substr(eq + 1));
-      if (!name || !value) return std::nullopt;
-      (*section)[*name] = *value;
+    if (end == std::string_view::npos) {
+      // The last line has lost its end, and perhaps more: it may have been cut short.
+      out.Damaged = true;
+      break;
     }
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    // An editor may have written CRLF line ends; a written \r is always escaped.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (first) {
+      first = false;
+      if (line == StoreHeader) continue;
+      out.Damaged = true;  // the header is gone; the lines may still be ours
+    }
+    if (!line.empty() && line.front() == '[') {
+      // Names escape '[', so this is a key line. The values under a key line
+      // that cannot be read belong to no key we know.
+      const auto key = line.back() == ']' ? Unescape(line.substr(1, line.size() - 2)) : std::nullopt;
+      section = key ? &out.Contents[*key] : nullptr;
+      if (!key) out.Damaged = true;
+      continue;
+    }
+    const std::size_t eq = line.find('=');
+    const auto name = eq == std::string_view::npos ? std::nullopt : Unescape(line.substr(0, eq));
+    const auto value = eq == std::string_view::npos ? std::nullopt : Unescape(line.substr(eq + 1));
+    if (!section || !name || !value) {
+      out.Damaged = true;
+      continue;
+    }
+    (*section)[*name] = *value;
   }
-  if (first) return std::nullopt;
-  return contents;
+  return out;
 }
 
 FileStore::FileStore(std::string directory)
@@ -173,21 +228,28 @@ FileStore::FileStore(std::string directory)
 FileStore::Loaded FileStore::Load(StoreContents& contents) const {
   if (path_.empty()) return Loaded::Unreadable;
   std::string text;
-  switch (ReadSmallFile(path_, text)) {
-    case ReadResult::Missing: return Loaded::Missing;
-    case ReadResult::Failed: return Loaded::Unreadable;
-    case ReadResult::TooLarge: return Loaded::Damaged;
-    case ReadResult::Ok: break;
+  const ReadResult read = ReadSmallFile(path_, text);
+  if (read == ReadResult::Missing) return Loaded::Missing;
+  if (read == ReadResult::Failed) return Loaded::Unreadable;
+  DecodedStore decoded = DecodeStore(text);
+  contents = std::move(decoded.Contents);
+  return decoded.Damaged || read == ReadResult::TooLarge ? Loaded::Damaged : Loaded::Ok;
+}
+
+bool FileStore::KeepAside() const {
+  for (int copy = 0; copy <= MaxDamagedCopies; ++copy) {
+    const std::string aside = path_ + ".damaged" + (copy == 0 ? "" : "." + std::to_string(copy));
+    const CopyResult result = CopyToNewFile(path_, aside);
+    if (result == CopyResult::Done) return true;
+    if (result == CopyResult::Failed) return false;
   }
-  auto decoded = DecodeStore(text);
-  if (!decoded) return Loaded::Damaged;
-  contents = std::move(*decoded);
-  return Loaded::Ok;
+  return false;  // every name holds an earlier damaged file, which is not ours to overwrite
 }
 
 std::optional<std::string> FileStore::Get(const std::string& key, const std::string& name) {
   StoreContents contents;
-  if (Load(contents) != Loaded::Ok) return std::nullopt;
+  const Loaded loaded = Load(contents);
+  if (loaded != Loaded::Ok && loaded != Loaded::Damaged) return std::nullopt;
   const auto section = contents.find(key);
   if (section == contents.end()) return std::nullopt;
   const auto value = section->second.find(name);
@@ -195,15 +257,7 @@ std::optional<std::string> FileStore::Get(const std::string& key, const std::str
   return value->second;
 }
 
-bool FileStore::WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(std::size_t(n));
-  }
-  return true;
-}
+bool FileStore::WriteAll(int fd, std::string_view bytes) { return WriteAllTo(fd, bytes); }
 
 bool FileStore::Put(const std::string& key, const std::vector<StoredValue>& values) {
   if (path_.empty()) return false;
@@ -216,7 +270,9 @@ bool FileStore::Put(const std::string& key, const std::vector<StoredValue>& valu
   // Another copy of the game may have written since this one read: merge into
   // what is on disk now, under the lock.
   StoreContents contents;
-  if (Load(contents) == Loaded::Unreadable) return false;
+  const Loaded loaded = Load(contents);
+  if (loaded == Loaded::Unreadable) return false;
+  if (loaded == Loaded::Damaged && !KeepAside()) return false;
   for (const StoredValue& v : values) contents[key][v.Name] = v.Text;
   const std::string text = EncodeStore(contents);
 

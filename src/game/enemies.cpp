@@ -81,6 +81,8 @@ void Timer1Timer(Game& g) {
   GameState& s = g.S;
   const std::int32_t n = s.SimultanTanks;
   g.Timer1.Stop();
+  // No enemy enters the title, a game over, a results screen or an intro.
+  if (!LevelInPlay(s)) return;
   if (!s.SpawnRound2) {
     // Five seconds after the start.
     if (n > 3) SpawnEnemy(g, 0);

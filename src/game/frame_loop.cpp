@@ -2,6 +2,7 @@
 
 #include "game/enemies.h"
 #include "game/game.h"
+#include "game/local_controls.h"
 #include "game/messages.h"
 #include "game/paint_frame.h"
 #include "game/results_screen.h"
@@ -68,23 +69,11 @@ void LocalControl(Game& g) {
   if (!own.Alive) return;
   if (g.Input.Has(Button(1))) {
     g.Input.Consume(Button(1));
-    if (!own.ShotInFlight && g.DXTimer.Enabled()) {
-      FireShot(g, s.LocalPlayer);
-      s.LevelScore -= 1;
-      s.ShotsFired += 1;
-    }
+    FireOwnShot(g);
   }
   if (g.Input.Has(Button(3))) {
     g.Input.Consume(Button(3));
-    if (own.MinesLaid < 3 && g.DXTimer.Enabled()) {
-      // A tank that came back may find its three earlier mines still lying:
-      // then the press lays nothing and costs nothing.
-      own.MinesLaid += 1;
-      if (LayMine(g, s.LocalPlayer))
-        s.LevelScore -= 1;
-      else
-        own.MinesLaid -= 1;
-    }
+    LayOwnMine(g);
   }
   const int dir = HeldDirection(g.Input);
   if (dir >= 0) {
@@ -137,6 +126,9 @@ void StartLevelPlay(Game& g) {
   GameState& s = g.S;
   s.LevelTime = 0;
   s.Playing = true;
+  // Each side starts the level with none of its mines laid; the joining side's
+  // tank comes by a message that leaves the count alone.
+  s.Tanks[std::size_t(s.LocalPlayer)].MinesLaid = 0;
   if (g.Authoritative()) {
     g.Flow.PlacePlayerTank(0, 200, 440);
     if (g.TwoPlayer()) g.Flow.PlacePlayerTank(1, 400, 440);

@@ -165,6 +165,10 @@ struct GameState : TLevel {
   std::string ProgramDir, LevelsDir;
 };
 
+// A level is being played on the screen: not its intro, not the results
+// (Playing stays set behind them and the next intro), not a game over.
+inline bool LevelInPlay(const GameState& s) { return s.Playing && !s.ShowResults && !s.LevelIntro && !s.GameOver; }
+
 // Two boxes overlap when they share at least one pixel; touching is not enough.
 // Worked in 64 bits, so a position or speed a message brought can never overflow it.
 constexpr bool BoxesOverlap(std::int64_t ax, std::int64_t ay, std::int64_t aw, std::int64_t ah,

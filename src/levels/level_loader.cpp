@@ -36,10 +36,18 @@ void ReadCounts(const IniFile& ini, std::int32_t& small, std::int32_t& large, st
   smart = ReadInteger(ini, "LevelInfo", "SmartTanks", "5");
 }
 
+// Nothing fired or laid before a level is read comes into it, not even a shot
+// of the other side's that arrived after the level before was won.
+void ClearShotsAndMines(GameState& s) {
+  for (TShot& shot : s.Shots) shot = TShot{};
+  for (int m = 1; m <= MineSlots; ++m) s.Mines[std::size_t(m)].Active = false;
+}
+
 // The reader proper; a malformed number leaves it by ConversionError, and
 // whatever was read before stays.
 void ReadLevel(Game& g, const std::string& fileName) {
   GameState& s = g.S;
+  ClearShotsAndMines(s);
   s.LevelScore = 0;
   s.ShotsFired = 0;
   s.BricksDestroyed = 0;
@@ -91,18 +99,19 @@ void StartLevel(Game& g, const std::string& fileName, bool showResults) {
 void ResetLevel(Game& g) {
   GameState& s = g.S;
   for (int wave = 0; wave <= LastLevelWave; ++wave) g.Sound.Stop(wave);
+  // The entry waves belong to the level that started them.
+  g.Timer1.Stop();
   s.EnemiesEntered = false;
   s.GameOver = false;
   s.LevelIntro = false;
   for (TPowerUp& p : s.PowerUps) p.Present = false;
-  for (int m = 1; m <= MineSlots; ++m) s.Mines[std::size_t(m)].Active = false;
+  ClearShotsAndMines(s);
   s.HomeShield = 0;
   for (TTank& t : s.Tanks) {
-    const std::int32_t minesLaid = t.MinesLaid;  // cleared only when a player tank is placed
+    const std::int32_t minesLaid = t.MinesLaid;  // cleared only when a level's play begins
     t = TTank{};
     t.MinesLaid = minesLaid;
   }
-  for (TShot& shot : s.Shots) shot = TShot{};
   for (TBlock& b : s.Blocks) b = TBlock{};
   s.BlockCount = 0;
 }

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int PlayerSize = 40;
 
+// Each player's own place on the start line: slot 0 left of the home base,
+// slot 1 right of it. A side that became host keeps slot 1 and its place.
+std::int32_t StartX(std::int32_t slot) { return slot == 0 ? 200 : 400; }
+
 // Message 3 for a player tank, with all ten fields.
 void SendPlayerSpawn(Game& g, int slot) {
   const TTank& t = g.S.Tanks[std::size_t(slot)];
@@ -92,9 +96,9 @@ void LoseLocalTank(Game& g) {
   s.Lives -= 1;
   if (s.Lives > 0) {
     if (g.Authoritative())
-      PlacePlayerTank(g, s.LocalPlayer, 200, 440);
+      PlacePlayerTank(g, s.LocalPlayer, StartX(s.LocalPlayer), 440);
     else
-      PutOwnTankBack(g, 400);
+      PutOwnTankBack(g, StartX(s.LocalPlayer));
   } else if (!g.TwoPlayer()) {
     PlayerOut(g);
   } else {
@@ -143,11 +147,10 @@ void ContinueAfterOut(Game& g) {
   s.LocalPlayerOut = false;
   s.Lives = 3;
   s.GameOver = false;
-  const int own = s.IsHost ? 0 : 1;
-  s.SavedPlayers[std::size_t(own)].Speed = 0;
-  MarkPlayerBack(g, own);
+  s.SavedPlayers[std::size_t(s.LocalPlayer)].Speed = 0;
+  MarkPlayerBack(g, s.LocalPlayer);
   SendGameMessage(g, MsgPlayerBack, Fields({s.LocalPlayer}));
-  PutOwnTankBack(g, s.LocalPlayer == 0 ? 200 : 400);
+  PutOwnTankBack(g, StartX(s.LocalPlayer));
   s.LevelsWon = 0;
   s.StartRequested = true;
 }

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/messages.h"
-#include "game/shots.h"
+#include "game/local_controls.h"
 #include "levels/game_flow.h"
 #include "levels/players.h"
 #include "play/cheat_codes.h"
@@ -11,8 +11,6 @@
 namespace tl {
 
 namespace {
-
-TTank& OwnTank(Game& g) { return g.S.Tanks[std::size_t(g.S.LocalPlayer)]; }
 
 // Only the side that decides may start a game or skip a level.
 bool MayRunTheGame(const Game& g) { return g.S.IsHost || g.S.SinglePlayer; }
@@ -52,25 +50,6 @@ void EnterKey(Game& g) {
   s.CheatBuffer.clear();
 }
 
-// Space is also button 1; the one-shot-in-flight rule keeps the two paths
-// from firing twice.
-void FireKey(Game& g) {
-  GameState& s = g.S;
-  if (OwnTank(g).ShotInFlight || !g.DXTimer.Enabled()) return;
-  FireShot(g, s.LocalPlayer);
-  s.LevelScore -= 1;
-  s.ShotsFired += 1;
-}
-
-void MineKey(Game& g) {
-  GameState& s = g.S;
-  TTank& own = OwnTank(g);
-  if (own.MinesLaid >= 3 || !g.DXTimer.Enabled()) return;
-  own.MinesLaid += 1;
-  LayMine(g, s.LocalPlayer);
-  s.LevelScore -= 1;
-}
-
 // F5 to F8: the taunts, heard on both sides.
 void TauntKey(Game& g, int wave) {
   g.Sound.SetVolume(wave, 0);
@@ -83,13 +62,14 @@ void TauntKey(Game& g, int wave) {
 // Each test stands alone: Alt+Enter runs the Enter entry first and then the
 // full-screen switch.
 void FormKeyDown(Game& g, Key key, bool alt) {
-  const GameState& s = g.S;
   if (key == Key::Escape) EscapeKey(g);
   if (key == Key::F9) g.Flow.ShowChat();
   if (key == Key::Pause) PauseKey(g);
   if (key == Key::Enter) EnterKey(g);
-  if (key == Key::Space && !s.LocalPlayerOut) FireKey(g);
-  if (key == Key::M && !s.LocalPlayerOut) MineKey(g);
+  // Space is also button 1; the one-shot-in-flight rule keeps the two paths
+  // from firing twice.
+  if (key == Key::Space) FireOwnShot(g);
+  if (key == Key::M) LayOwnMine(g);
   if (key == Key::F2 && MayRunTheGame(g)) RestartAtNextLevel(g);
   if (key == Key::Enter && alt) g.Flow.ToggleFullScreen();
 }

@@ -13,7 +13,11 @@ void StartTwoPlayer(Game& g, bool host) {
 
 void OtherPlayerJoined(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " is ready!"); }
 
-void OtherPlayerLeft(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " left the game..."); }
+void OtherPlayerLeft(Game& g, const std::string& name) {
+  // No word will come that it stopped: its tank stays where it was last reported.
+  g.S.OtherPlayerMoving = false;
+  g.Boxes.ShowMessage(name + " left the game...");
+}
 
 void BecomeHost(Game& g) { g.S.IsHost = true; }
 

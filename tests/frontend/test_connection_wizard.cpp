@@ -189,6 +189,64 @@ TEST_F(WizardFixture, BackReleasesTheServiceAndCancelEndsUnsuccessfully) {
   EXPECT_EQ(W.Page, P::SelectProvider) << "nothing moves once it is closed";
 }
 
+// Every way of going back and forth before finishing ends with the session
+// open on a living service, or with an error box and the page kept: never
+// with a session asked of a service that Back has already released.
+TEST(Wizard, EveryRunOfBackAndNextEndsWithAServiceOrABox) {
+  struct Setup {
+    const char* What;
+    std::int32_t Provider, GameType;
+    bool TcpIpStarts;
+  };
+  const Setup setups[] = {
+      {"TCP/IP, new game", 0, 0, true},   {"TCP/IP, join game", 0, 1, true},
+      {"Loopback, new game", 1, 0, true}, {"Loopback, join game", 1, 1, true},
+      {"TCP/IP failing to start", 0, 0, false},
+  };
+  constexpr int Deepest = 6;
+  for (const Setup& setup : setups) {
+    for (int depth = 0; depth <= Deepest; ++depth) {
+      for (unsigned presses = 0; presses < (1u << depth); ++presses) {
+        WizardRig r(setup.TcpIpStarts);
+        r.Net.Sessions = {Found("Duel", {"Anna"})};
+        r.W.SelectProvider(setup.Provider);
+        r.W.GameType = setup.GameType;
+        std::string run = setup.What;
+        // The names stay empty until the end, so no press completes on the way.
+        for (int i = 0; i < depth; ++i) {
+          const bool next = (presses >> i) & 1u;
+          run += next ? ", Next" : ", Back";
+          if (next) r.W.PressNext();
+          else r.W.PressBack();
+        }
+        // Then whatever the page asks for is filled in, and Next until Complete.
+        for (int i = 0; i < 4 && !r.W.Done(); ++i) {
+          r.W.SessionName = "Duel";
+          r.W.NewPlayerName = "Anna";
+          r.W.JoinPlayerName = "Bob";
+          if (r.W.Page == P::SessionJoin) r.W.SelectSession(0);
+          r.W.PressNext();
+        }
+        if (r.W.Completed()) {
+          OpenedSession opened = r.W.TakeSession();
+          ASSERT_NE(opened.Service, nullptr) << run;
+          EXPECT_EQ(r.Net.Alive, 1) << run << ": only the service holding the session is left";
+          EXPECT_EQ(r.Net.Log.back(), setup.GameType == 0 ? "create Duel/Anna max 2 migrate keep-alive"
+                                                          : "join Duel/Bob")
+              << run;
+          EXPECT_EQ(opened.ProviderName, setup.Provider == 0 ? "TCP/IP" : "Loopback") << run;
+          EXPECT_TRUE(r.Boxes.Errors.empty()) << run;
+        } else {
+          EXPECT_FALSE(setup.TcpIpStarts) << run << ": only a provider that fails keeps the wizard open";
+          EXPECT_FALSE(r.Boxes.Errors.empty()) << run;
+          for (const std::string& e : r.Boxes.Errors) EXPECT_EQ(e, "DirectPlay cannot be initialized") << run;
+          EXPECT_EQ(r.W.Page, P::SelectProvider) << run;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(WizardFixture, EnterGoesOnOrMovesToTheFieldStillEmpty) {
   W.KeyDown(DialogKey::Enter);
   EXPECT_EQ(W.Page, P::SelectProvider) << "Next is disabled: Enter does nothing";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,34 +86,119 @@ TEST(FileStore, LaterWritesReplaceSomeValuesAndKeepTheRest) {
   EXPECT_FALSE(std::filesystem::exists(store.Path() + ".tmp")) << "no temporary file is left behind";
 }
 
-TEST(FileStore, ADamagedFileReadsAsEmptyAndIsReplacedByTheNextWrite) {
-  const std::string good = "Tamberlock store 1\n[Software\\x5cQuellmark\\x5cTamberlock]\nPlayMode=1\n";
-  const std::pair<const char*, std::string> cases[] = {
-      {"empty file", ""},
-      {"another header", "Tamberlock store 2\n[k]\nA=1\n"},
-      {"cut short before the last newline", good.substr(0, good.size() - 1)},
-      {"a value before any key", "Tamberlock store 1\nA=1\n"},
-      {"a line without =", "Tamberlock store 1\n[k]\nA\n"},
-      {"an unknown escape", "Tamberlock store 1\n[k]\nA=\\q\n"},
-      {"an escape cut short", "Tamberlock store 1\n[k]\nA=\\x4\n"},
-      {"a bad hex digit", "Tamberlock store 1\n[k]\nA=\\x4g\n"},
-      {"a raw control byte", "Tamberlock store 1\n[k]\nA=\x01\n"},
-      {"a raw high byte", "Tamberlock store 1\n[k]\nA=\xA3\n"},
-      {"a header only half there", "Tamberlock st"},
-      {"larger than any store the game writes", good + std::string(FileStore::MaxFileSize, '#')},
+std::vector<StoredValue> Table(const std::string& name) {
+  std::vector<StoredValue> values;
+  for (int place = 1; place <= 10; ++place)
+    values.push_back({"HighScore" + std::to_string(place), name + "$\xA3@1\xA3$\xA4" + std::to_string(1000 - place)});
+  return values;
+}
+
+// Ten places and a few settings, as a game leaves them.
+std::vector<StoredValue> SavedGame() {
+  std::vector<StoredValue> values = Table("abc");
+  values.push_back({"PlayMode", "1"});
+  values.push_back({"SimultanTanks", "7"});  // the last line of the file
+  return values;
+}
+
+// Replaces the line of value `name` (without its newline) by `line`.
+std::string WithLine(std::string text, const std::string& name, const std::string& line) {
+  const std::size_t at = text.find("\n" + name + "=");
+  const std::size_t end = text.find('\n', at + 1);
+  return text.replace(at + 1, end - at - 1, line);
+}
+
+TEST(FileStore, ADamagedLineCostsThatLineAloneAndTheFileIsKeptAside) {
+  ScratchDir made;
+  ASSERT_TRUE(FileStore(made.Str()).Put(RegistryKey, SavedGame()));
+  const std::string good = ReadFile(made.Path() / "registry");
+  const std::string header = "Tamberlock store 1\n";
+  ASSERT_EQ(good.substr(0, header.size()), header);
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    std::vector<std::string> Lost;  // the values that read as nothing
+    bool Damaged;                   // a copy is kept before the next write
   };
-  for (const auto& [what, bytes] : cases) {
+  const std::string key = good.substr(header.size(), good.find('\n', header.size()) + 1 - header.size());
+  const Case cases[] = {
+      {"a non-ASCII name typed by hand", WithLine(good, "HighScore3", "HighScore3=\xC3\x85sa$\\xa3@1\\xa3$\\xa4997"),
+       {"HighScore3"}, true},
+      {"a raw high byte", WithLine(good, "HighScore2", "HighScore2=\xA3"), {"HighScore2"}, true},
+      {"a raw control byte", WithLine(good, "HighScore4", "HighScore4=\x01"), {"HighScore4"}, true},
+      {"a NUL byte", WithLine(good, "HighScore5", std::string("HighScore5=9\0" "9", 13)), {"HighScore5"}, true},
+      {"a line without =", WithLine(good, "PlayMode", "PlayMode 1"), {"PlayMode"}, true},
+      {"a stray line", WithLine(good, "HighScore6", "HighScore6=abc$\\xa3@1\\xa3$\\xa4994\nstray"), {}, true},
+      {"an unknown escape", WithLine(good, "HighScore7", "HighScore7=\\q"), {"HighScore7"}, true},
+      {"an escape cut short", WithLine(good, "HighScore8", "HighScore8=\\x4"), {"HighScore8"}, true},
+      {"a bad hex digit", WithLine(good, "HighScore9", "HighScore9=\\x4g"), {"HighScore9"}, true},
+      {"a missing final newline: the last line may be cut short", good.substr(0, good.size() - 1),
+       {"SimultanTanks"}, true},
+      {"a last line cut short", good.substr(0, good.size() - 2), {"SimultanTanks"}, true},
+      {"the header damaged", "Tamberlock st\n" + good.substr(header.size()), {}, true},
+      {"another header", "Tamberlock store 2\n" + good.substr(header.size()), {}, true},
+      {"no header", good.substr(header.size()), {}, true},
+      {"a value before any key", header + "PlayMode=0\n" + good.substr(header.size()), {}, true},
+      {"an unreadable key line loses the values under it",
+       header + "[Other\n" + "PlayMode=0\n" + good.substr(header.size()), {}, true},
+      {"CRLF line ends from an editor", [&] {
+         std::string crlf;
+         for (char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+         return crlf;
+       }(), {}, false},
+      {"an overlong value reads as nothing; the game never writes one",
+       WithLine(good, "HighScore10", "HighScore10=" + std::string(100000, 'x')), {"HighScore10"}, false},
+      {"larger than any store the game writes", good + "Junk=" + std::string(FileStore::MaxFileSize, 'x') + "\n",
+       {}, true},
+  };
+  for (const Case& c : cases) {
     ScratchDir dir;
-    dir.Write("registry", bytes);
+    dir.Write("registry", c.Bytes);
     FileStore store(dir.Str());
-    EXPECT_EQ(store.Get(RegistryKey, "PlayMode"), std::nullopt) << what;
-    EXPECT_EQ(store.Get("k", "A"), std::nullopt) << what;
-    ASSERT_TRUE(store.Put(RegistryKey, {{"PlayMode", "0"}})) << what;
-    EXPECT_EQ(store.Get(RegistryKey, "PlayMode"), "0") << what;
+    for (const StoredValue& v : SavedGame()) {
+      const bool lost = std::find(c.Lost.begin(), c.Lost.end(), v.Name) != c.Lost.end();
+      EXPECT_EQ(RegistryRead(store, v.Name), lost ? "" : v.Text) << c.What << ": " << v.Name;
+    }
+    // The next write keeps what it could not read aside, then replaces the file.
+    ASSERT_TRUE(store.Put(RegistryKey, {{"ShowBackground", "1"}})) << c.What;
+    const auto aside = dir.Path() / "registry.damaged";
+    EXPECT_EQ(std::filesystem::exists(aside), c.Damaged) << c.What;
+    if (c.Damaged) {
+      EXPECT_EQ(ReadFile(aside), c.Bytes) << c.What << ": the copy is the file as it was";
+    }
+    FileStore again(dir.Str());
+    EXPECT_EQ(again.Get(RegistryKey, "ShowBackground"), "1") << c.What;
+    for (const StoredValue& v : SavedGame()) {
+      const bool lost = std::find(c.Lost.begin(), c.Lost.end(), v.Name) != c.Lost.end();
+      if (!lost) {
+        EXPECT_EQ(again.Get(RegistryKey, v.Name), v.Text) << c.What << ": " << v.Name;
+      }
+    }
+    // The file is whole again: later writes keep no more copies.
+    ASSERT_TRUE(again.Put(RegistryKey, {{"ShowBackground", "0"}})) << c.What;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "registry.damaged.1")) << c.What;
   }
+}
+
+TEST(FileStore, EarlierDamagedCopiesAreNeverOverwritten) {
   ScratchDir dir;
-  dir.Write("registry", good);
-  EXPECT_EQ(FileStore(dir.Str()).Get(RegistryKey, "PlayMode"), "1") << "the good file the cases start from";
+  const auto damage = [&](int n) { dir.Write("registry", "Tamberlock store 1\n[k]\nA=" + std::to_string(n) + "\nbad\n"); };
+  const auto copy = [&](int n) {
+    return dir.Path() / ("registry.damaged" + (n == 0 ? std::string() : "." + std::to_string(n)));
+  };
+  for (int n = 0; n <= FileStore::MaxDamagedCopies; ++n) {
+    damage(n);
+    ASSERT_TRUE(FileStore(dir.Str()).Put("k", {{"B", "1"}})) << n;
+    EXPECT_NE(ReadFile(copy(n)).find("A=" + std::to_string(n) + "\n"), std::string::npos) << n;
+  }
+  // Every name is taken: the damaged file stays as it is and the write is lost.
+  damage(99);
+  FileStore store(dir.Str());
+  EXPECT_FALSE(store.Put("k", {{"B", "2"}}));
+  EXPECT_EQ(store.Get("k", "A"), "99");
+  EXPECT_EQ(store.Get("k", "B"), std::nullopt);
+  for (int n = 0; n <= FileStore::MaxDamagedCopies; ++n)
+    EXPECT_NE(ReadFile(copy(n)).find("A=" + std::to_string(n) + "\n"), std::string::npos) << n;
 }
 
 TEST(FileStore, RandomAndMangledFilesNeverCrash) {
@@ -122,7 +208,7 @@ TEST(FileStore, RandomAndMangledFilesNeverCrash) {
   sample[RegistryKey]["PlayMode"] = "1";
   const std::string good = EncodeStore(sample);
   std::mt19937 gen(8);
-  int decoded = 0;
+  int whole = 0;
   for (int round = 0; round < 2000; ++round) {
     std::string bytes;
     if (round % 2 == 0) {
@@ -133,12 +219,13 @@ TEST(FileStore, RandomAndMangledFilesNeverCrash) {
       bytes = good;
       for (int flips = 1 + int(gen() % 3); flips > 0; --flips) bytes[gen() % bytes.size()] = static_cast<char>(gen());
     }
-    if (const auto contents = DecodeStore(bytes)) {
-      ++decoded;
-      EXPECT_EQ(DecodeStore(EncodeStore(*contents)), contents);
-    }
+    const DecodedStore decoded = DecodeStore(bytes);
+    whole += decoded.Damaged ? 0 : 1;
+    const DecodedStore again = DecodeStore(EncodeStore(decoded.Contents));
+    EXPECT_EQ(again.Contents, decoded.Contents);
+    EXPECT_FALSE(again.Damaged);
   }
-  EXPECT_GT(decoded, 0) << "some mangled files are still store files";
+  EXPECT_GT(whole, 0) << "some mangled files are still whole store files";
   ScratchDir dir;
   dir.Write("registry", std::string("\xFF\xFE\x00garbage", 10));
   FileStore store(dir.Str());
@@ -171,13 +258,6 @@ class FailingStore : public FileStore {
  private:
   bool die_;
 };
-
-std::vector<StoredValue> Table(const std::string& name) {
-  std::vector<StoredValue> values;
-  for (int place = 1; place <= 10; ++place)
-    values.push_back({"HighScore" + std::to_string(place), name + "$\xA3@1\xA3$\xA4" + std::to_string(1000 - place)});
-  return values;
-}
 
 void ExpectTable(Store& store, const std::string& name) {
   for (const StoredValue& v : Table(name)) EXPECT_EQ(store.Get(RegistryKey, v.Name), v.Text) << v.Name;

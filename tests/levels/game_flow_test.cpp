@@ -326,6 +326,84 @@ TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
   EXPECT_TRUE(rig.Net.Sent.empty());
 }
 
+// The five-second entry wave belongs to the level that started it: a level won
+// before it came brings no enemy onto the results screen or into the next
+// intro, and the next level's waves come on its own schedule.
+TEST_F(GameFlow, AWonLevelTakesItsPendingEntryWaveWithIt) {
+  const auto alive = [&] {
+    int n = 0;
+    for (int slot = FirstEnemySlot; slot < TankSlots; ++slot) n += s.Tanks[std::size_t(slot)].Alive ? 1 : 0;
+    return n;
+  };
+  s.SimultanTanks = 6;
+  NewGame(rig.G);
+  s.StartRequested = true;
+  rig.Ticks(1);
+  ASSERT_TRUE(s.Playing && !s.LevelIntro);
+  ASSERT_EQ(alive(), 3);
+  ASSERT_TRUE(rig.Form.Timer1.Enabled());
+  rig.Ticks(60);  // about two seconds of play
+  LevelWon(rig.G);
+  const std::uint64_t draws = rnd.Draws();
+
+  rig.Ticks(30);  // a second on the results screen
+  ASSERT_TRUE(s.ShowResults);
+  s.StartRequested = true;
+  rig.Ticks(1);
+  ASSERT_TRUE(s.LevelIntro);
+  const std::int32_t quota = s.QuotaSmall + s.QuotaLarge + s.QuotaBauta + s.QuotaFast + s.QuotaSmart;
+  rig.Ticks(110);  // most of the intro, five seconds after the level before began
+  ASSERT_TRUE(s.LevelIntro);
+  EXPECT_EQ(alive(), 0) << "no enemy enters before play begins";
+  EXPECT_EQ(s.QuotaSmall + s.QuotaLarge + s.QuotaBauta + s.QuotaFast + s.QuotaSmart, quota);
+  EXPECT_FALSE(s.EnemiesEntered);
+  EXPECT_EQ(rnd.Draws(), draws) << "nothing was drawn for an entry";
+
+  while (s.LevelIntro) rig.Ticks(1);
+  ASSERT_TRUE(s.Playing);
+  EXPECT_EQ(alive(), 3);
+  for (int slot : {2, 3, 4}) {
+    EXPECT_EQ(s.Tanks[std::size_t(slot)].X, s.SpawnPoints[std::size_t(slot - 2)].X) << slot;
+    EXPECT_EQ(s.Tanks[std::size_t(slot)].Y, 0) << slot;
+  }
+  rig.Ticks(5000 / 31 - 2);
+  EXPECT_EQ(alive(), 3) << "the second wave comes five seconds after play began";
+  rig.Ticks(4);
+  EXPECT_EQ(alive(), 6);
+}
+
+// A shot of the other side's that arrives after the win, and the mines laid
+// in the level won, do not come into the next level, on either side.
+TEST_F(GameFlow, NothingFiredOrLaidComesIntoTheNextLevel) {
+  for (const bool host : {true, false}) {
+    test::Rig r(dir.ProgramDir());
+    GameState& g = r.S;
+    g.SinglePlayer = false;
+    g.IsHost = host;
+    g.LocalPlayer = host ? 0 : 1;
+    NewGame(r.G);
+    TTank& own = g.Tanks[std::size_t(g.LocalPlayer)];
+    own.MinesLaid = 3;  // three mines down, none gone off
+    if (host)
+      LevelWon(r.G);
+    else
+      LevelWonByHost(r.G, 2);
+    TShot& late = g.Shots[std::size_t(1 - g.LocalPlayer)];
+    late.Active = true;
+    late.Width = late.Height = 10;
+    late.Speed = 5;
+    late.Owner = 1 - g.LocalPlayer;
+    g.StartRequested = true;
+    r.Ticks(1);
+    ASSERT_TRUE(g.LevelIntro) << host;
+    g.StartRequested = true;
+    r.Ticks(1);
+    ASSERT_TRUE(g.Playing && !g.LevelIntro) << host;
+    for (const TShot& shot : g.Shots) EXPECT_FALSE(shot.Active) << host;
+    EXPECT_EQ(own.MinesLaid, 0) << host << ": the new level's mines are all to lay";
+  }
+}
+
 // The host sends its scores, the joining side answers once, the host answers
 // that once more, and the joining side ignores the last answer.
 TEST_F(GameFlow, ScoresAreExchangedOncePerWonLevel) {

@@ -281,6 +281,42 @@ TEST(ContinueAfterOut, TwoPlayerStartsAgainWithAFreshScore) {
   }
 }
 
+// The host left and the session made the joining side host: it decides now,
+// but its own tank is still slot 1, with slot 1's start and in-game flag.
+TEST(NewHost, KeepsItsOwnStartPointAndInGameFlag) {
+  World w;
+  w.TwoPlayer(false);
+  w.S.IsHost = true;
+  const TTank departed = w.Tank(0, KindSmall, 200, 440, DirUp);
+  TTank& own = w.Tank(1, KindSmall, 50, 100, DirLeft);
+  own.Alive = false;
+  w.S.LevelTime = 9;
+  LoseLocalTank(w.G);
+  EXPECT_TRUE(own.Alive);
+  EXPECT_EQ(own.X, 400) << "not on top of the departed player's tank";
+  EXPECT_EQ(own.Y, 440);
+  EXPECT_EQ(w.S.Tanks[0].X, departed.X);
+  EXPECT_EQ(w.S.Tanks[0].Y, departed.Y);
+  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgTankSpawn, "1;400;440;1;1;2;0;0;0;5;"}}));
+
+  // Out of lives, then back with Enter: the flag of slot 1 is set, not that of slot 0.
+  w.R.Net.Sent.clear();
+  w.S.LocalPlayerOut = true;
+  w.S.Lives = 0;
+  w.S.Player1InGame = false;
+  w.S.Player2InGame = false;
+  w.S.SavedPlayers[0].Speed = 3;
+  w.S.SavedPlayers[1].Speed = 3;
+  own.Alive = false;
+  ContinueAfterOut(w.G);
+  EXPECT_TRUE(w.S.Player2InGame);
+  EXPECT_FALSE(w.S.Player1InGame);
+  EXPECT_EQ(w.S.SavedPlayers[1].Speed, 0);
+  EXPECT_EQ(w.S.SavedPlayers[0].Speed, 3);
+  EXPECT_EQ(own.X, 400);
+  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgPlayerBack, "1;"}, {MsgTankSpawn, "1;400;440;1;1;2;0;0;0;5;"}}));
+}
+
 TEST(OtherPlayer, OutAndBackAsTheOtherSideTells) {
   World w;
   w.TwoPlayer(true);

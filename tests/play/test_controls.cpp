@@ -1,6 +1,10 @@
 // Steering, firing and laying mines, by the polled input states and by keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "media/input_axes.h"
 #include "play/play_fixture.h"
 
@@ -139,6 +143,83 @@ TEST(Mines, MDoesNothingWhilePausedOrOut) {
     rig.Form.KeyDown(Key::M, false);
     EXPECT_EQ(rig.Own().MinesLaid, 0) << (out ? "out" : "paused");
     EXPECT_EQ(rig.S.LevelScore, 0) << (out ? "out" : "paused");
+  }
+}
+
+// Fire and mine, each by its key and by its button.
+struct Control {
+  const char* What;
+  std::function<void(PlayingRig&)> Press;
+};
+Control KeyControl(const char* what, Key key) {
+  return {what, [key](PlayingRig& r) { r.Form.KeyDown(key, false); }};
+}
+Control ButtonControl(const char* what, int button) {
+  return {what, [button](PlayingRig& r) {
+            r.Hold(Button(button));
+            r.Ticks(1);
+          }};
+}
+const std::vector<Control> MineControls = {KeyControl("M", Key::M), ButtonControl("button 3", 3)};
+const std::vector<Control> FireAndMineControls = {KeyControl("Space", Key::Space), ButtonControl("button 1", 1),
+                                                  MineControls[0], MineControls[1]};
+
+TEST(Controls, NoShotMineOrPointUnlessTheOwnTankIsInARunningLevel) {
+  struct Screen {
+    const char* What;
+    std::function<void(PlayingRig&)> Set;
+  };
+  const Screen screens[] = {
+      {"level intro",
+       [](PlayingRig& r) {
+         r.S.LevelIntro = true;
+         r.S.IntroY = 400;
+       }},
+      {"results screen", [](PlayingRig& r) { r.S.ShowResults = true; }},
+      {"title screen", [](PlayingRig& r) { r.S.Playing = false; }},
+      {"game over",
+       [](PlayingRig& r) {
+         r.S.GameOver = true;
+         r.S.Playing = false;
+       }},
+      {"no own tank on the field yet", [](PlayingRig& r) { r.Own().Alive = false; }},
+      {"paused", [](PlayingRig& r) { r.Form.KeyDown(Key::Pause, false); }},
+      {"out of the game", [](PlayingRig& r) { r.S.LocalPlayerOut = true; }},
+  };
+  for (const Screen& screen : screens) {
+    for (const Control& control : FireAndMineControls) {
+      PlayingRig rig;
+      screen.Set(rig);
+      control.Press(rig);
+      const std::string what = std::string(control.What) + " on the " + screen.What;
+      for (const TShot& shot : rig.S.Shots) EXPECT_FALSE(shot.Active) << what;
+      for (const TMine& mine : rig.S.Mines) EXPECT_FALSE(mine.Active) << what;
+      EXPECT_EQ(rig.S.LevelScore, 0) << what;
+      EXPECT_EQ(rig.S.ShotsFired, 0) << what;
+      EXPECT_EQ(rig.Own().MinesLaid, 0) << what;
+    }
+  }
+}
+
+TEST(Mines, WithEveryMineSlotTakenNeitherControlLaysChargesOrCounts) {
+  for (const Control& control : FireAndMineControls) {
+    if (control.What != std::string("M") && control.What != std::string("button 3")) continue;
+    // A tank that came back finds its three earlier mines still lying: its count starts again at 0.
+    PlayingRig rig;
+    for (int m = 1; m <= MineSlots; ++m) {
+      TMine& mine = rig.S.Mines[std::size_t(m)];
+      mine.Active = true;
+      mine.X = 10 * m;
+      mine.Y = 20 * m;
+      mine.Width = mine.Height = 10;
+    }
+    control.Press(rig);
+    EXPECT_EQ(rig.Own().MinesLaid, 0) << control.What;
+    EXPECT_EQ(rig.S.LevelScore, 0) << control.What;
+    for (int m = 1; m <= MineSlots; ++m) {
+      EXPECT_EQ(rig.S.Mines[std::size_t(m)].X, 10 * m) << control.What << ": no mine is moved";
+      EXPECT_EQ(rig.S.Mines[std::size_t(m)].Y, 20 * m) << control.What;
+    }
   }
 }
 

@@ -57,6 +57,9 @@ std::string Disagreement(const SessionPair& pair, std::size_t hostFrom, std::siz
 
 class TwoPlayerGame : public TwoPlayerTest {
  protected:
+  explicit TwoPlayerGame(std::uint32_t hostSeed = 12, std::uint32_t joinSeed = 90210)
+      : TwoPlayerTest(hostSeed, joinSeed) {}
+
   // Both gunners play until `done`, with the sides compared after every tick
   // while both are there.
   template <class Done>
@@ -145,7 +148,14 @@ TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
   }
 }
 
-TEST_F(TwoPlayerGame, TheHostLeavesMidLevelAndTheJoiningSidePlaysOnAsHost) {
+// Once the host has left, the level goes on the joining side's own draws; with
+// this seed it loses a life on the way and still wins the level alone.
+class HostLeaves : public TwoPlayerGame {
+ protected:
+  HostLeaves() : TwoPlayerGame(12, 4) {}
+};
+
+TEST_F(HostLeaves, TheJoiningSidePlaysOnAsHost) {
   StartPlaying();
   PlayUntil([&] { return false; }, 150);
   ASSERT_TRUE(host.Playing && !host.ShowResults);
@@ -166,6 +176,7 @@ TEST_F(TwoPlayerGame, TheHostLeavesMidLevelAndTheJoiningSidePlaysOnAsHost) {
   const std::int32_t scoreBefore = join.LevelScore;
   PlayUntil([&] { return join.ShowResults || join.LocalPlayerOut; }, 20000, false);
   ASSERT_TRUE(join.ShowResults);
+  EXPECT_EQ(join.Lives, 2);
   EXPECT_GT(pair.Join.Form.Rnd.Draws(), draws + 100);
   EXPECT_GT(join.LevelScore, scoreBefore);
   EXPECT_EQ(join.QuotaSmall + join.QuotaLarge + join.QuotaBauta + join.QuotaFast + join.QuotaSmart, 0);
@@ -216,6 +227,37 @@ TEST_F(TwoPlayerGame, TheJoiningPlayerLeavesAndTheHostPlaysOn) {
   EXPECT_EQ(host.Tanks[1].X, guest.X);
   EXPECT_EQ(host.Tanks[1].Y, guest.Y);
 }
+
+// A player who leaves while steering (the host, or the side that joined): on
+// the side that stays, the departed tank stops where it was when the player
+// left, and stays in the game.
+class LeavingWhileSteering : public TwoPlayerGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(LeavingWhileSteering, LeavesTheTankStanding) {
+  const bool hostLeaves = GetParam();
+  StartPlaying();
+  Side& leaver = hostLeaves ? pair.Host : pair.Join;
+  GameState& stayer = hostLeaves ? join : host;
+  const std::size_t slot = hostLeaves ? 0 : 1;
+  leaver.Keys.Held.set(std::size_t(hostLeaves ? IsLeft : IsRight));  // away from the stones round the home
+  pair.Ticks(3);
+  ASSERT_TRUE(stayer.OtherPlayerMoving);
+  if (hostLeaves)
+    pair.HostLeaves("Anna");
+  else
+    pair.JoinerLeaves("Bert");
+  EXPECT_FALSE(stayer.OtherPlayerMoving);
+  const TTank left = stayer.Tanks[slot];
+  pair.Ticks(20);
+  EXPECT_TRUE(stayer.Tanks[slot].Alive);
+  EXPECT_EQ(stayer.Tanks[slot].X, left.X) << "the departed tank drives on";
+  EXPECT_EQ(stayer.Tanks[slot].Y, left.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPlayerGame, LeavingWhileSteering, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "TheHost" : "TheJoiningPlayer";
+                         });
 
 // An enemy shot put just above a player's tank on the host; it hits in the next shot pass.
 void ShotAtTank(GameState& h, int victim, int owner) {

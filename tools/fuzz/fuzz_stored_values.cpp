@@ -1,5 +1,5 @@
 // The store file lies in the player's home, where anything may have been
-// written to it. The input is the text of a store file: one that decodes
+// written to it. The input is the text of a store file: what of it reads
 // must encode back to the same contents, and its values then go through
 // what every start does with them (the high-score table read and painted on
 // the title screen, the settings dialog's stored choices, applied by its OK
@@ -65,11 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The raw bytes as one stored place, the way the table reads any value.
   tl::SplitEntryText(tl::ParseStoredEntry(text).Text);
 
-  std::optional<tl::StoreContents> contents = tl::DecodeStore(text);
-  if (!contents) return 0;
-  Check(tl::DecodeStore(tl::EncodeStore(*contents)) == contents);
+  // Whatever could be read must write back whole and read the same.
+  tl::DecodedStore decoded = tl::DecodeStore(text);
+  tl::StoreContents& contents = decoded.Contents;
+  const auto writesBackWhole = [&] {
+    const tl::DecodedStore again = tl::DecodeStore(tl::EncodeStore(contents));
+    return !again.Damaged && again.Contents == contents;
+  };
+  Check(writesBackWhole());
 
-  ContentsStore store(*contents);
+  ContentsStore store(contents);
   OneAnswer nameBox(text.substr(0, 300));
   tl::fuzz::FuzzGame game("/nonexistent-tamberlock/levels/", {&store, &nameBox});
   game.S.ProgramDir = "/nonexistent-tamberlock/";
@@ -93,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tl::HighScoreTable again;
   again.Read(store);
   Check(again.Entries.size() == tl::HighScorePlaces);
-  Check(tl::DecodeStore(tl::EncodeStore(*contents)) == contents);
+  Check(writesBackWhole());
   return 0;
 }

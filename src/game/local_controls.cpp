@@ -1,0 +1,41 @@
+#include "game/local_controls.h"
+
+#include "game/game.h"
+#include "game/shots.h"
+
+namespace tl {
+
+namespace {
+
+// Outside play the own tank slot holds a cleared tank at the field's corner:
+// a shot or a mine there would lie in wait for the first enemy to enter.
+TTank* OwnTankInPlay(Game& g) {
+  GameState& s = g.S;
+  TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
+  if (!LevelInPlay(s) || s.LocalPlayerOut || !own.Alive || !g.DXTimer.Enabled()) return nullptr;
+  return &own;
+}
+
+}  // namespace
+
+void FireOwnShot(Game& g) {
+  TTank* own = OwnTankInPlay(g);
+  if (!own || own->ShotInFlight) return;
+  FireShot(g, g.S.LocalPlayer);
+  g.S.LevelScore -= 1;
+  g.S.ShotsFired += 1;
+}
+
+void LayOwnMine(Game& g) {
+  TTank* own = OwnTankInPlay(g);
+  if (!own || own->MinesLaid >= 3) return;
+  // A tank that came back may find its three earlier mines still lying:
+  // then the press lays nothing and costs nothing.
+  own->MinesLaid += 1;
+  if (LayMine(g, g.S.LocalPlayer))
+    g.S.LevelScore -= 1;
+  else
+    own->MinesLaid -= 1;
+}
+
+}  // namespace tl
