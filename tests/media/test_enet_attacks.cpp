@@ -76,6 +76,43 @@ TEST_F(EnetAttack, AFloodingMemberIsSentAwayAndWhatWaitsStaysBounded) {
   EXPECT_EQ(host.Received, (std::vector<std::string>{"Bob:still playing"}));
 }
 
+// No copy of the game packs more commands into a datagram than ENet does; one
+// packed fuller is not read at all, so it never fills ENet's own queues.
+TEST_F(EnetAttack, OverPackedDatagramsAreNotRead) {
+  ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
+  attack::Member mallory(settings.Port, "Mallory");
+  ASSERT_TRUE(mallory.Join(3000));
+  Watch most;
+  for (int i = 0; i < 100; ++i) {
+    mallory.FloodPacked(64, ENET_PROTOCOL_MAXIMUM_MTU);
+    most.Look(*host.Service);
+  }
+  mallory.Send({FrameMessage, 'l', 'a', 's', 't'}, true);
+  ASSERT_TRUE(Until({&host}, [&] { mallory.Alive(); return !host.Received.empty(); }));
+  EXPECT_LE(most.Events, 1u) << "only the arrival waited";
+  EXPECT_EQ(host.Received, (std::vector<std::string>{"Mallory:last"}));
+}
+
+// Every arrival and departure is a box the host's player must see: while the
+// host's main thread is held, a peer that floods, is sent away and comes back
+// gets in only once.
+TEST_F(EnetAttack, APeerThatComesBackCannotPileUpArrivals) {
+  ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
+  int welcomed = 0;
+  for (int i = 0; i < 5; ++i) {
+    attack::Member mallory(settings.Port, "Mallory");
+    if (!mallory.Join(2000)) continue;
+    ++welcomed;
+    mallory.Flood({FrameMessage}, 20000, false);
+    EXPECT_TRUE(Refused(mallory));
+  }
+  EXPECT_EQ(welcomed, 1);
+  ASSERT_TRUE(Until({&host}, [&] { return host.Deleted.size() == 1; }));
+  EXPECT_EQ(host.Added, (std::vector<std::string>{"Mallory"}));
+  attack::Member again(settings.Port, "Mallory");
+  EXPECT_TRUE(again.Join(2000)) << "once the game has heard of it all";
+}
+
 // A player's messages that pile up while the host's main thread is held are
 // no flood: all of them arrive, in order, once it takes them again.
 TEST_F(EnetAttack, APlayersBurstWhileTheHostIsHeldIsNoFlood) {

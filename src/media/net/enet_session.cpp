@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "media/net/connect_request.h"
+#include "media/net/enet_datagrams.h"
 #include "media/wire.h"
 
 namespace tl {
@@ -59,6 +59,10 @@ bool EnetReady() {
 }
 
 std::string Cut(const std::string& name) { return name.substr(0, MaxNameBytes); }
+
+bool IsRoster(const ServiceEvent& e) {
+  return e.Type == ServiceEvent::Kind::PlayerCreated || e.Type == ServiceEvent::Kind::PlayerDestroyed;
+}
 
 // The service whose ENet call is running on this thread, for ENet's callbacks.
 thread_local EnetService* tServicing = nullptr;
@@ -375,6 +379,7 @@ void EnetService::Shutdown(bool goodbye) {
   joining_ = nullptr;
   ready_.clear();
   readyBytes_ = 0;
+  rosterWaiting_ = 0;
   completions_.clear();
   inFlight_.clear();
   isHost_ = false;
@@ -457,6 +462,7 @@ bool EnetService::Receive(ServiceEvent& event) {
     if (!ready_.empty()) {
       Queued& next = ready_.front();
       readyBytes_ -= next.Charge;
+      if (IsRoster(next.Event)) --rosterWaiting_;
       if (next.SlotIndex < slots_.size() && slots_[next.SlotIndex].Serial == next.Serial)
         slots_[next.SlotIndex].Waiting -= next.Charge;
       event = std::move(next.Event);
@@ -539,6 +545,7 @@ void EnetService::Queue(ServiceEvent event, ENetPeer* from) {
     serial = slot.Serial;
   }
   readyBytes_ += charge;
+  if (IsRoster(event)) ++rosterWaiting_;
   ready_.push_back({std::move(event), charge, index, serial});
 }
 
@@ -597,9 +604,10 @@ void EnetService::OnGreeting(ENetPeer* peer, const std::uint8_t* data, std::size
     enet_peer_disconnect(peer, OtherGame);
     return;
   }
-  // While as much waits for the main thread as one player may leave there,
-  // nobody new is let in: joins and departures are events too.
-  if (std::int32_t(members_.size()) + 1 >= maxPlayers_ || readyBytes_ >= WaitingLimit) {
+  // Nobody new is let in while the game has not yet heard of the last arrival
+  // or departure: each is a box the player must see, and a peer that comes
+  // and goes again and again must not pile them up.
+  if (std::int32_t(members_.size()) + 1 >= maxPlayers_ || rosterWaiting_ > 0) {
     enet_peer_disconnect(peer, SessionFull);
     return;
   }
@@ -710,6 +718,10 @@ int EnetService::Intercept(ENetHost* host) {
     AnswerSearch(host, data, size);
     return 1;
   }
+  // ENet takes in everything a read of the socket brings before anything is
+  // handed on; no copy of the game packs more than ENet does, so a datagram
+  // fuller than that only serves a flood.
+  if (CommandCount(data, size) > MostCommandsSent) return 1;
   if (const auto connectId = ConnectRequestId(data, size))
     MakeRoomFor(host->receivedAddress.host, host->receivedAddress.port, *connectId);
   return 0;

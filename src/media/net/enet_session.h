@@ -154,6 +154,7 @@ class EnetService : public SessionService {
   _ENetPeer* joining_ = nullptr;  // this side's own connection while it joins
   std::deque<Queued> ready_;      // made from ENet's events, handed out in order
   std::size_t readyBytes_ = 0;
+  std::size_t rosterWaiting_ = 0;  // arrivals and departures among them
   AnswerLimiter answers_;
   std::deque<ServiceEvent> completions_;
   std::vector<InFlight> inFlight_;
