@@ -27,8 +27,8 @@ constexpr std::size_t EnetWaitingLimit = 1024 * 1024;
 // What one waiting event costs beyond its bytes: its record in the queue and
 // the heap blocks of its sender's name and of its bytes.
 constexpr std::size_t EventCost = sizeof(ServiceEvent) + 2 * sizeof(void*) + (MaxNameBytes + 1) + 2 * 16;
-// A player sends a few hundred frames a second, and a burst after a hiccup is
-// bounded by ENet's window and the five seconds before a silent peer is gone;
+// A player sends some seventy messages a second, and even the burst after a
+// hiccup holds no more than the seconds before a silent peer counts as gone;
 // more than this in one second is a flood.
 constexpr std::uint32_t FloodFrames = 4096, FloodWindowMs = 1000;
 constexpr std::size_t MaxSessionsListed = 32;

@@ -78,7 +78,8 @@ class EnetService : public SessionService {
   std::size_t WaitingBytes() const;
   // Connections, complete or not, of peers that are not in the session.
   std::size_t Strangers() const;
-  // The most that may wait for the main thread from one peer.
+  // The most that may wait for the main thread from one peer: some two
+  // minutes of a player's messages, while a box holds the main thread.
   static constexpr std::size_t WaitingLimit = 2 * 1024 * 1024;
 
   // Called by ENet from inside a service call made by this object.
