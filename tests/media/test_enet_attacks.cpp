@@ -2,6 +2,7 @@
 // strangers that hold connections open, forged searches. Every socket here is
 // bound to and sends to 127.0.0.1.
 #include <deque>
+#include <functional>
 
 #include "enet_sides.h"
 #include "media/net/session_frames.h"
@@ -11,12 +12,14 @@ namespace {
 
 using EnetAttack = EnetSessionTest;
 
-// What waited for the host's main thread at most while `flood` ran.
+// What waited at most, for the host's main thread and inside ENet, while a
+// flood ran.
 struct Watch {
-  std::size_t Bytes = 0, Events = 0;
+  std::size_t Bytes = 0, Events = 0, Held = 0;
   void Look(const EnetService& s) {
     Bytes = std::max(Bytes, s.WaitingBytes());
     Events = std::max(Events, s.WaitingEvents());
+    Held = std::max(Held, s.HeldByEnet());
   }
 };
 
@@ -24,7 +27,6 @@ struct Flood {
   const char* What;
   std::vector<std::uint8_t> Frame;
   std::size_t Count;
-  bool Reliable;
 };
 
 std::vector<std::uint8_t> BigMessage() {
@@ -33,15 +35,16 @@ std::vector<std::uint8_t> BigMessage() {
   return frame;
 }
 
-// The host's main thread takes nothing while a member floods it (as when a box
-// is up): what waits stays within its charge, the member is sent away, and
-// afterwards a real player joins and plays.
+// The host's main thread takes nothing while a member floods it with frames
+// sent as the game sends its own (as when a box is up): what waits stays
+// within its charge, the member is sent away, and afterwards a real player
+// joins and plays.
 TEST_F(EnetAttack, AFloodingMemberIsSentAwayAndWhatWaitsStaysBounded) {
   const Flood floods[] = {
-      {"empty frames, unsequenced", {FrameMessage}, 300000, false},
-      {"frames of no kind, unsequenced", {'X'}, 300000, false},
-      {"short messages, reliable", {FrameMessage, '1', ';', '2', ';'}, 100000, true},
-      {"large messages, reliable", BigMessage(), 60, true},
+      {"empty frames", {FrameMessage}, 300000},
+      {"frames of no kind", {'X'}, 300000},
+      {"short messages", {FrameMessage, '1', ';', '2', ';'}, 100000},
+      {"large messages", BigMessage(), 60},
   };
   ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
   std::vector<std::string> flooders;
@@ -52,7 +55,7 @@ TEST_F(EnetAttack, AFloodingMemberIsSentAwayAndWhatWaitsStaysBounded) {
     ASSERT_TRUE(mallory.Join(3000));
     Watch most;
     for (std::size_t sent = 0; sent < f.Count && mallory.Alive();) {
-      sent += mallory.Flood(f.Frame, 512, f.Reliable);
+      sent += mallory.Flood(f.Frame, 512, true);
       most.Look(*host.Service);
     }
     EXPECT_TRUE(Within(10, [&] {
@@ -76,21 +79,49 @@ TEST_F(EnetAttack, AFloodingMemberIsSentAwayAndWhatWaitsStaysBounded) {
   EXPECT_EQ(host.Received, (std::vector<std::string>{"Bob:still playing"}));
 }
 
-// No copy of the game packs more commands into a datagram than ENet does; one
-// packed fuller is not read at all, so it never fills ENet's own queues.
-TEST_F(EnetAttack, OverPackedDatagramsAreNotRead) {
+struct Crafting {
+  const char* What;
+  std::function<void(attack::Member&)> Send;
+};
+
+// A copy of the game sends every frame reliably, puts no more in a datagram
+// than ENet does and never runs far ahead of what the host has received.
+// Frames sent otherwise are not read, or only as many as a player could have
+// on the way: neither the game nor ENet keeps more of them. The member stays,
+// and what it then sends as a player arrives.
+TEST_F(EnetAttack, WhatNoCopyOfTheGameSendsIsNotKept) {
+  using C = attack::Member::Crafted;
+  const std::size_t fullDatagram = (ENET_PROTOCOL_MAXIMUM_MTU - 8) / 9;
+  const Crafting craftings[] = {
+      {"empty frames, unsequenced", [](attack::Member& m) { m.Flood({FrameMessage}, 2000, false); }},
+      {"datagrams packed full", [&](attack::Member& m) { m.FloodCrafted(C::Unsequenced, 16, fullDatagram); }},
+      {"unreliable frames behind one never sent", [](attack::Member& m) { m.FloodCrafted(C::AfterAGap, 64, 32); }},
+      {"reliable frames beyond one never sent", [](attack::Member& m) { m.FloodCrafted(C::BeyondAGap, 64, 32); }},
+  };
   ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
-  attack::Member mallory(settings.Port, "Mallory");
-  ASSERT_TRUE(mallory.Join(3000));
-  Watch most;
-  for (int i = 0; i < 100; ++i) {
-    mallory.FloodPacked(64, ENET_PROTOCOL_MAXIMUM_MTU);
-    most.Look(*host.Service);
+  for (const Crafting& c : craftings) {
+    SCOPED_TRACE(c.What);
+    attack::Member mallory(settings.Port, "Mallory");
+    ASSERT_TRUE(mallory.Join(3000));
+    Watch most;
+    for (int i = 0; i < 50; ++i) {
+      c.Send(mallory);
+      mallory.Alive();
+      most.Look(*host.Service);
+    }
+    EXPECT_LE(most.Events, 1u) << "only the arrival waits for the game";
+    EXPECT_LE(most.Held, 1100u) << "ENet keeps no more than a player could have on the way";
+    mallory.Send({FrameMessage, 'l', 'a', 's', 't'}, true);
+    ASSERT_TRUE(Until({&host}, [&] {
+      mallory.Alive();
+      return !host.Received.empty();
+    }));
+    EXPECT_EQ(host.Received, (std::vector<std::string>{"Mallory:last"}));
+    mallory.Leave();
+    ASSERT_TRUE(Until({&host}, [&] { return !host.Deleted.empty(); }));
+    host.Received.clear();
+    host.Deleted.clear();
   }
-  mallory.Send({FrameMessage, 'l', 'a', 's', 't'}, true);
-  ASSERT_TRUE(Until({&host}, [&] { mallory.Alive(); return !host.Received.empty(); }));
-  EXPECT_LE(most.Events, 1u) << "only the arrival waited";
-  EXPECT_EQ(host.Received, (std::vector<std::string>{"Mallory:last"}));
 }
 
 // Every arrival and departure is a box the host's player must see: while the
@@ -103,7 +134,7 @@ TEST_F(EnetAttack, APeerThatComesBackCannotPileUpArrivals) {
     attack::Member mallory(settings.Port, "Mallory");
     if (!mallory.Join(2000)) continue;
     ++welcomed;
-    mallory.Flood({FrameMessage}, 20000, false);
+    mallory.Flood({FrameMessage}, 20000, true);
     EXPECT_TRUE(Refused(mallory));
   }
   EXPECT_EQ(welcomed, 1);

@@ -48,13 +48,11 @@ TEST(EnetDatagrams, AConnectRequestIsKnownByItsCommandAndChecksum) {
   const Captured c = ConnectDatagram();
   ASSERT_FALSE(c.Bytes.empty());
   EXPECT_EQ(ConnectRequestId(c.Bytes.data(), c.Bytes.size()), c.ConnectId);
-  EXPECT_EQ(CommandCount(c.Bytes.data(), c.Bytes.size()), 1u);
 
   std::vector<std::uint8_t> damaged = c.Bytes;
   damaged.back() ^= 1;
   EXPECT_FALSE(ConnectRequestId(damaged.data(), damaged.size())) << "the checksum no longer fits";
   EXPECT_FALSE(ConnectRequestId(c.Bytes.data(), c.Bytes.size() - 1)) << "cut short";
-  EXPECT_EQ(CommandCount(c.Bytes.data(), c.Bytes.size() - 1), 0u) << "a command cut short is no command";
   EXPECT_FALSE(ConnectRequestId(c.Bytes.data(), 3));
   EXPECT_FALSE(ConnectRequestId(nullptr, 0));
 }

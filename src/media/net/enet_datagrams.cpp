@@ -8,8 +8,6 @@
 
 namespace tl {
 
-const std::size_t MostCommandsSent = ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS;
-
 namespace {
 
 struct Header {
@@ -82,9 +80,10 @@ std::optional<std::uint32_t> ConnectRequestId(const std::uint8_t* data, std::siz
   return id;
 }
 
-std::size_t CommandCount(const std::uint8_t* data, std::size_t size) {
+bool Admissible(const ENetHost& host, const std::uint8_t* data, std::size_t size, std::uint16_t ahead) {
   const auto h = ReadHeader(data, size);
-  if (!h) return 0;
+  if (!h) return true;  // ENet drops it unread
+  const ENetPeer* peer = h->Peer < host.peerCount ? &host.peers[h->Peer] : nullptr;
   std::size_t at = h->Size, count = 0;
   while (at + sizeof(ENetProtocolCommandHeader) <= size) {
     const std::uint8_t command = data[at] & ENET_PROTOCOL_COMMAND_MASK;
@@ -93,10 +92,21 @@ std::size_t CommandCount(const std::uint8_t* data, std::size_t size) {
     std::size_t length = 0;
     if (const auto lengthAt = DataLengthAt(command)) length = std::size_t(data[at + *lengthAt] << 8 | data[at + *lengthAt + 1]);
     if (at + bytes + length > size) break;
+    if (++count > ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS) return false;
+    if (command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE || command == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED ||
+        command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT)
+      return false;
+    const std::uint8_t channel = data[at + 1];
+    if ((command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE || command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) && peer &&
+        channel < peer->channelCount) {
+      const std::uint16_t number = std::uint16_t(data[at + 2] << 8 | data[at + 3]);
+      const std::uint16_t beyond = std::uint16_t(number - peer->channels[channel].incomingReliableSequenceNumber);
+      // Numbers behind what was received are repeats, which ENet drops.
+      if (beyond > ahead && beyond < 0x8000) return false;
+    }
     at += bytes + length;
-    ++count;
   }
-  return count;
+  return true;
 }
 
 }  // namespace tl

@@ -31,6 +31,10 @@ constexpr std::size_t EventCost = sizeof(ServiceEvent) + 2 * sizeof(void*) + (Ma
 // hiccup holds no more than the seconds before a silent peer counts as gone;
 // more than this in one second is a flood.
 constexpr std::uint32_t FloodFrames = 4096, FloodWindowMs = 1000;
+// How far a peer's reliable frames may run ahead of the first one still
+// missing: a player has no more than a few hundred messages on the way, even
+// over the seconds before a silent peer counts as gone.
+constexpr std::uint16_t ReliableAhead = 1024;
 constexpr std::size_t MaxSessionsListed = 32;
 constexpr std::size_t MaxListedPlayers = 8;
 constexpr std::size_t MaxCompletions = 4096;
@@ -418,6 +422,19 @@ std::size_t EnetService::Strangers() const {
   return n;
 }
 
+std::size_t EnetService::HeldByEnet() const {
+  std::lock_guard lock(mutex_);
+  std::size_t n = 0;
+  for (std::size_t i = 0; host_ && i < host_->peerCount; ++i) {
+    ENetPeer& peer = host_->peers[i];
+    n += enet_list_size(&peer.dispatchedCommands);
+    for (std::size_t c = 0; c < peer.channelCount; ++c)
+      n += enet_list_size(&peer.channels[c].incomingReliableCommands) +
+           enet_list_size(&peer.channels[c].incomingUnreliableCommands);
+  }
+  return n;
+}
+
 void EnetService::Send(PlayerId to, const std::uint8_t* data, std::size_t size) {
   std::lock_guard lock(mutex_);
   Servicing in(this);
@@ -718,10 +735,7 @@ int EnetService::Intercept(ENetHost* host) {
     AnswerSearch(host, data, size);
     return 1;
   }
-  // ENet takes in everything a read of the socket brings before anything is
-  // handed on; no copy of the game packs more than ENet does, so a datagram
-  // fuller than that only serves a flood.
-  if (CommandCount(data, size) > MostCommandsSent) return 1;
+  if (!Admissible(*host, data, size, ReliableAhead)) return 1;
   if (const auto connectId = ConnectRequestId(data, size))
     MakeRoomFor(host->receivedAddress.host, host->receivedAddress.port, *connectId);
   return 0;

@@ -78,6 +78,9 @@ class EnetService : public SessionService {
   std::size_t WaitingBytes() const;
   // Connections, complete or not, of peers that are not in the session.
   std::size_t Strangers() const;
+  // Frames that ENet holds for all peers: waiting for a missing one, or not
+  // yet handed on.
+  std::size_t HeldByEnet() const;
   // The most that may wait for the main thread from one peer: some two
   // minutes of a player's messages, while a box holds the main thread.
   static constexpr std::size_t WaitingLimit = 2 * 1024 * 1024;
