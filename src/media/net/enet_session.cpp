@@ -21,9 +21,11 @@ constexpr std::size_t PeerSlots = 8;
 // Connections from one address at once: a newcomer from an address that holds
 // as many makes room there, so one machine cannot hold every slot.
 constexpr std::size_t AddressSlots = 4;
-// What ENet may hold for one peer: a message still in pieces, or messages
-// waiting behind one that was lost.
-constexpr std::size_t EnetWaitingLimit = 1024 * 1024;
+// What ENet may hold for one peer: messages still in pieces (the largest,
+// several times over), or messages waiting behind one that was lost. Beyond
+// it ENet takes nothing more from that peer until it has handed some on, and
+// the peer sends the rest again.
+constexpr std::size_t EnetWaitingLimit = 256 * 1024;
 // What one waiting event costs beyond its bytes: its record in the queue and
 // the heap blocks of its sender's name and of its bytes.
 constexpr std::size_t EventCost = sizeof(ServiceEvent) + 2 * sizeof(void*) + (MaxNameBytes + 1) + 2 * 16;

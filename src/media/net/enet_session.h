@@ -14,12 +14,12 @@
 // game sees everything on its own thread. Both threads call ENet only under
 // one lock.
 //
-// The other side may be hostile. What waits for the main thread is charged
-// by its bytes and a fixed cost for each event, and a peer that floods is
-// sent away; peers that connect but never greet are dropped after a short
-// while, and make room for a newcomer before that, the oldest first; searches
-// are answered only when they carry the game's identity, and at a rationed
-// rate.
+// The other side may be hostile. Datagrams that no copy of the game sends are
+// not read; what waits for the main thread is charged by its bytes and a
+// fixed cost for each event, and a peer that floods is sent away; peers that
+// connect but never greet are dropped after a short while, and make room for
+// a newcomer before that, the oldest first; searches are answered only when
+// they carry the game's identity, and at a rationed rate.
 #include <atomic>
 #include <deque>
 #include <functional>
