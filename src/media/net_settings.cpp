@@ -30,6 +30,7 @@ NetSettings ReadNetSettings(const std::function<const char*(const char*)>& looku
     s.TimeoutMs = *ms;
     s.PingMs = std::min<std::uint32_t>(s.PingMs, *ms / 4);
   }
+  if (auto ms = Number(lookup("TAMBERLOCK_NET_GREETING_MS"), 200, 60000)) s.GreetingMs = *ms;
   return s;
 }
 

@@ -1,53 +1,10 @@
 // Sessions over ENet on this machine only: every socket here is bound to and
 // sends to 127.0.0.1.
-#include <enet/enet.h>
-#include <gtest/gtest.h>
+#include "enet_sides.h"
+#include "media/net/session_frames.h"
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
-#include "media/dx_play.h"
-#include "media/net/enet_session.h"
-#include "media/wire.h"
-
-namespace tl {
+namespace tl::test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A UDP port that was free a moment ago (and the one after it, for a second session).
-std::uint16_t FreePort() {
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
-    ENetAddress a{};
-    enet_address_set_host_ip(&a, "127.0.0.1");
-    enet_socket_bind(s, &a);
-    enet_socket_get_address(s, &a);
-    enet_socket_destroy(s);
-    if (a.port < 65000) {
-      ENetSocket next = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
-      ENetAddress b = a;
-      ++b.port;
-      const bool free = enet_socket_bind(next, &b) == 0;
-      enet_socket_destroy(next);
-      if (free) return a.port;
-    }
-  }
-  return 0;
-}
-
-NetSettings TestSettings(std::uint16_t port) {
-  NetSettings s;
-  s.Port = port;
-  s.PortCount = 2;
-  s.BroadcastAddress = "127.0.0.1";  // never the real network from a test
-  s.SearchMs = 300;
-  s.ConnectMs = 2000;
-  s.TimeoutMs = 800;
-  s.PingMs = 100;
-  return s;
-}
 
 class Prompt : public AddressPrompt {
  public:
@@ -59,115 +16,7 @@ class Prompt : public AddressPrompt {
   }
 };
 
-// The wizard's part done directly: a service of the chosen provider with the
-// session created or joined.
-class DirectOpener : public SessionOpener {
- public:
-  DirectOpener(std::unique_ptr<EnetService> service, std::function<bool(EnetService&)> open, std::string player)
-      : service_(std::move(service)), open_(std::move(open)), player_(std::move(player)) {}
-  EnetService* Service = nullptr;
-  bool Run(OpenedSession& opened) override {
-    Service = service_.get();
-    if (!open_(*service_)) return false;
-    opened.Service = std::move(service_);
-    opened.PlayerName = player_;
-    opened.ProviderName = "Loopback";
-    return true;
-  }
-
- private:
-  std::unique_ptr<EnetService> service_;
-  std::function<bool(EnetService&)> open_;
-  std::string player_;
-};
-
-// One copy of the game's session component with what reached it.
-struct Side {
-  DXPlay Play;
-  EnetService* Service = nullptr;
-  std::vector<std::string> Added, Deleted, Received;
-  int BecameHost = 0, Completed = 0;
-  std::atomic<int> Wakes{0};
-
-  Side() {
-    Play.OnAddPlayer = [this](const TDXPlayPlayer& p) {
-      if (p.Remote) Added.push_back(p.Name);
-    };
-    Play.OnDeletePlayer = [this](const TDXPlayPlayer& p) { Deleted.push_back(p.Name); };
-    Play.OnMessage = [this](const TDXPlayPlayer& from, const std::uint8_t* d, std::size_t n) {
-      Received.push_back(from.Name + ":" + std::string(d, d + n));
-    };
-    Play.OnBecomeHost = [this] { ++BecameHost; };
-    Play.OnSendComplete = [this](std::uint32_t, std::int32_t result, std::uint32_t) {
-      if (result == 0) ++Completed;
-    };
-  }
-  std::unique_ptr<EnetService> MakeService(const NetSettings& s, EnetService::Reach reach = EnetService::Reach::Loopback,
-                                           AddressPrompt* prompt = nullptr) {
-    return std::make_unique<EnetService>(s, reach, prompt, [this] { ++Wakes; });
-  }
-  bool Create(const NetSettings& s, const std::string& session, const std::string& player) {
-    DirectOpener o(MakeService(s), [&](EnetService& e) {
-      return e.CreateSession({session, DXPlay::GUID, DXPlay::MaxPlayers, true, true}, player) == ServiceResult::Done;
-    }, player);
-    return Open(o);
-  }
-  bool Join(const NetSettings& s, const FoundSession& found, const std::string& player) {
-    DirectOpener o(MakeService(s), [&](EnetService& e) {
-      return e.JoinSession(found, DXPlay::GUID, player) == ServiceResult::Done;
-    }, player);
-    return Open(o);
-  }
-  bool Open(DirectOpener& o) {
-    try {
-      Play.Open(o);
-    } catch (const SessionAborted&) {
-      return false;
-    }
-    Service = o.Service;
-    return true;
-  }
-  void Send(const std::string& text) {
-    Play.SendMessage(0, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-  }
-};
-
-std::vector<FoundSession> Search(const NetSettings& s, const std::string& guid = DXPlay::GUID) {
-  EnetService searcher(s, EnetService::Reach::Loopback, nullptr, nullptr);
-  std::vector<FoundSession> found;
-  EXPECT_EQ(searcher.ListSessions(guid, found), ServiceResult::Done);
-  return found;
-}
-
-// Lets both sides take what arrived until `done` holds; false after 5 seconds.
-bool Until(std::initializer_list<Side*> sides, const std::function<bool()>& done) {
-  const auto end = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < end) {
-    for (Side* s : sides) s->Play.Receive();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
-}
-
-class EnetSession : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::uint16_t port = FreePort();
-    ASSERT_NE(port, 0);
-    settings = TestSettings(port);
-  }
-  // A host "Anna" of session "Duel" and a joining side "Bob", talking.
-  void Pair() {
-    ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
-    const auto found = Search(settings);
-    ASSERT_EQ(found.size(), 1u);
-    ASSERT_TRUE(join.Join(settings, found[0], "Bob"));
-    ASSERT_TRUE(Until({&host, &join}, [&] { return host.Added.size() == 1; }));
-  }
-  NetSettings settings;
-  Side host, join;
-};
+using EnetSession = EnetSessionTest;
 
 TEST_F(EnetSession, CreateListJoinAndTalkBothWaysInOrder) {
   ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
@@ -304,53 +153,6 @@ TEST_F(EnetSession, TheTcpIpProviderAsksWhereToSearch) {
   EXPECT_EQ(lost.ListSessions(DXPlay::GUID, found), ServiceResult::Failed);
 }
 
-// A raw ENet peer on this machine that speaks whatever a test makes it say.
-class RawPeer {
- public:
-  explicit RawPeer(std::uint16_t port, std::uint32_t connectData = 1) {
-    ENetAddress local{};
-    enet_address_set_host_ip(&local, "127.0.0.1");
-    host_ = enet_host_create(&local, 1, 1, 0, 0);
-    host_->checksum = enet_crc32;
-    ENetAddress to{};
-    enet_address_set_host_ip(&to, "127.0.0.1");
-    to.port = port;
-    peer_ = enet_host_connect(host_, &to, 1, connectData);
-  }
-  ~RawPeer() { enet_host_destroy(host_); }
-  // Services until connected (true) or refused (false).
-  bool Connected(Side& host) { return Wait(host, ENET_EVENT_TYPE_CONNECT); }
-  bool Refused(Side& host) { return Wait(host, ENET_EVENT_TYPE_DISCONNECT); }
-  void Send(const std::vector<std::uint8_t>& bytes) {
-    enet_peer_send(peer_, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(host_);
-  }
-
- private:
-  bool Wait(Side& host, ENetEventType type) {
-    const auto end = Clock::now() + std::chrono::seconds(3);
-    while (Clock::now() < end) {
-      ENetEvent e;
-      if (enet_host_service(host_, &e, 5) > 0) {
-        if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
-        if (e.type == type) return true;
-        if (e.type == ENET_EVENT_TYPE_DISCONNECT) return false;
-      }
-      host.Play.Receive();
-    }
-    return false;
-  }
-  ENetHost* host_;
-  ENetPeer* peer_;
-};
-
-std::vector<std::uint8_t> Hello(const std::string& guid, const std::string& name) {
-  WireWriter w;
-  const auto bytes = GuidBytes(guid);
-  w.U8('H').U8(1).Raw(bytes->data(), bytes->size()).Text(name, 63);
-  return w.Bytes;
-}
-
 TEST_F(EnetSession, WhatStrangersSendIsIgnored) {
   Pair();
   // Raw datagrams at the session's port: noise, an oversized one, broken searches.
@@ -376,21 +178,21 @@ TEST_F(EnetSession, WhatStrangersSendIsIgnored) {
   // ENet peers that never become members: another game's greeting, a message
   // without a greeting, a bad greeting, a connection of another protocol.
   {
-    RawPeer other(settings.Port);
-    ASSERT_TRUE(other.Connected(host));
-    other.Send(Hello("{00000000-0000-0000-0000-000000000001}", "Mallory"));
-    EXPECT_TRUE(other.Refused(host));
+    attack::Connection other(settings.Port);
+    ASSERT_TRUE(other.Connected(3000));
+    other.Send(HelloFrame(*GuidBytes("{00000000-0000-0000-0000-000000000001}"), "Mallory"), true);
+    EXPECT_TRUE(Refused(other));
   }
   {
-    RawPeer rude(settings.Port);
-    ASSERT_TRUE(rude.Connected(host));
-    rude.Send({'M', 'a', 'b', 'c', 'd', 'e'});
-    rude.Send({'H', 1});
-    EXPECT_TRUE(rude.Refused(host));
+    attack::Connection rude(settings.Port);
+    ASSERT_TRUE(rude.Connected(3000));
+    rude.Send({'M', 'a', 'b', 'c', 'd', 'e'}, true);
+    rude.Send({'H', 1}, true);
+    EXPECT_TRUE(Refused(rude));
   }
   {
-    RawPeer stranger(settings.Port, 77);
-    EXPECT_FALSE(stranger.Connected(host) && !stranger.Refused(host));
+    attack::Connection stranger(settings.Port, 77);
+    EXPECT_FALSE(stranger.Connected(3000) && !Refused(stranger));
   }
 
   join.Send("after the noise");
@@ -403,14 +205,5 @@ TEST_F(EnetSession, WhatStrangersSendIsIgnored) {
   EXPECT_EQ(Search(settings).size(), 1u) << "the session still answers searches";
 }
 
-TEST_F(EnetSession, AGreetingNeverSentIsNotWaitedForForever) {
-  NetSettings quick = settings;
-  quick.ConnectMs = 300;
-  ASSERT_TRUE(host.Create(quick, "Duel", "Anna"));
-  RawPeer silent(settings.Port);
-  ASSERT_TRUE(silent.Connected(host));
-  EXPECT_TRUE(silent.Refused(host));
-}
-
 }  // namespace
-}  // namespace tl
+}  // namespace tl::test

@@ -66,16 +66,19 @@ TEST(NetSettings, PortsAndTimesComeFromTheEnvironmentWhenUsable) {
   const NetSettings set = read({{"TAMBERLOCK_NET_PORT", "40000"},
                                 {"TAMBERLOCK_NET_BROADCAST", "127.0.0.1"},
                                 {"TAMBERLOCK_NET_SEARCH_MS", "300"},
-                                {"TAMBERLOCK_NET_TIMEOUT_MS", "800"}});
+                                {"TAMBERLOCK_NET_TIMEOUT_MS", "800"},
+                                {"TAMBERLOCK_NET_GREETING_MS", "1500"}});
   EXPECT_EQ(set.Port, 40000);
   EXPECT_EQ(set.BroadcastAddress, "127.0.0.1");
   EXPECT_EQ(set.SearchMs, 300u);
   EXPECT_EQ(set.TimeoutMs, 800u);
+  EXPECT_EQ(set.GreetingMs, 1500u);
   EXPECT_EQ(set.PingMs, 200u) << "a quiet peer is asked several times before it counts as gone";
 
   for (const char* bad : {"", "0", "65535", "12ab", "-5", "99999999999"}) {
     EXPECT_EQ(read({{"TAMBERLOCK_NET_PORT", bad}}).Port, defaults.Port) << bad;
     EXPECT_EQ(read({{"TAMBERLOCK_NET_TIMEOUT_MS", bad}}).TimeoutMs, defaults.TimeoutMs) << bad;
+    EXPECT_EQ(read({{"TAMBERLOCK_NET_GREETING_MS", bad}}).GreetingMs, defaults.GreetingMs) << bad;
   }
 }
 

@@ -8,35 +8,41 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "media/net/enet_datagrams.h"
 #include "media/wire.h"
 
 namespace tl {
 
 namespace {
 
-constexpr std::uint8_t ProtocolVersion = 1;
-// Peers a session host takes at once: the other player, and room to greet
-// (and refuse) a few more.
-constexpr std::size_t PeerSlots = 4;
-// What ENet may hold for one peer before the game has taken it.
-constexpr std::size_t WaitingDataLimit = 1024 * 1024;
-// What may wait for the main thread, taken out of ENet.
-constexpr std::size_t ReadyLimit = 1024 * 1024;
+// Peers a session host takes at once: the other player, and room for strangers
+// on their way in or out, so that a few of them cannot crowd a player out.
+constexpr std::size_t PeerSlots = 8;
+// Connections from one address at once: a newcomer from an address that holds
+// as many makes room there, so one machine cannot hold every slot.
+constexpr std::size_t AddressSlots = 4;
+// What ENet may hold for one peer: messages still in pieces (the largest,
+// several times over), or messages waiting behind one that was lost. Beyond
+// it ENet takes nothing more from that peer until it has handed some on, and
+// the peer sends the rest again.
+constexpr std::size_t EnetWaitingLimit = 256 * 1024;
+// What one waiting event costs beyond its bytes: its record in the queue and
+// the heap blocks of its sender's name and of its bytes.
+constexpr std::size_t EventCost = sizeof(ServiceEvent) + 2 * sizeof(void*) + (MaxNameBytes + 1) + 2 * 16;
+// A player sends some seventy messages a second, and even the burst after a
+// hiccup holds no more than the seconds before a silent peer counts as gone;
+// more than this in one second is a flood.
+constexpr std::uint32_t FloodFrames = 4096, FloodWindowMs = 1000;
+// How far a peer's reliable frames may run ahead of the first one still
+// missing: a player has no more than a few hundred messages on the way, even
+// over the seconds before a silent peer counts as gone.
+constexpr std::uint16_t ReliableAhead = 1024;
 constexpr std::size_t MaxSessionsListed = 32;
 constexpr std::size_t MaxListedPlayers = 8;
 constexpr std::size_t MaxCompletions = 4096;
 constexpr int KeeperWaitMs = 20;
 // How long leaving waits for the others to take the last messages and the goodbye.
 constexpr std::uint32_t GoodbyeMs = 500;
-
-// Frames on the session's channel.
-constexpr std::uint8_t FrameHello = 'H', FrameWelcome = 'W', FrameMessage = 'M';
-// Why a peer was sent away, in its disconnect notice.
-enum Refusal : std::uint32_t { Goodbye = 0, SessionFull = 1, OtherGame = 2, NoGreeting = 3 };
-
-// Searches and their answers share the session's port; ENet never sees them.
-constexpr std::uint8_t SearchMagic[4] = {0xFF, 'T', 'L', 'K'};
-constexpr std::uint8_t FrameQuery = 'Q', FrameAnswer = 'A';
 
 std::uint32_t Now() {
   using namespace std::chrono;
@@ -59,6 +65,10 @@ bool EnetReady() {
 }
 
 std::string Cut(const std::string& name) { return name.substr(0, MaxNameBytes); }
+
+bool IsRoster(const ServiceEvent& e) {
+  return e.Type == ServiceEvent::Kind::PlayerCreated || e.Type == ServiceEvent::Kind::PlayerDestroyed;
+}
 
 // The service whose ENet call is running on this thread, for ENet's callbacks.
 thread_local EnetService* tServicing = nullptr;
@@ -92,33 +102,6 @@ std::string IpText(const ENetAddress& a) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> GuidBytes(const std::string& text) {
-  // {8-4-4-4-12} hexadecimal digits.
-  if (text.size() != 38 || text.front() != '{' || text.back() != '}') return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  int half = -1;
-  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    const char c = text[i];
-    if (i == 9 || i == 14 || i == 19 || i == 24) {
-      if (c != '-') return std::nullopt;
-      continue;
-    }
-    int v;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else return std::nullopt;
-    if (half < 0) {
-      half = v;
-    } else {
-      bytes.push_back(std::uint8_t(half << 4 | v));
-      half = -1;
-    }
-  }
-  if (bytes.size() != 16) return std::nullopt;
-  return bytes;
-}
-
 EnetService::EnetService(NetSettings settings, Reach reach, AddressPrompt* prompt, std::function<void()> wake)
     : settings_(std::move(settings)), reach_(reach), prompt_(prompt), wake_(std::move(wake)) {}
 
@@ -133,8 +116,9 @@ bool EnetService::MakeHost(std::uint16_t port) {
   host_->checksum = enet_crc32;
   host_->intercept = InterceptHook;
   host_->maximumPacketSize = MaxMessageBytes + 1;
-  host_->maximumWaitingData = WaitingDataLimit;
-  host_->duplicatePeers = PeerSlots;
+  host_->maximumWaitingData = EnetWaitingLimit;
+  host_->duplicatePeers = AddressSlots;
+  slots_.assign(host_->peerCount, Slot{});
   return true;
 }
 
@@ -154,7 +138,7 @@ ServiceResult EnetService::CreateSession(const SessionDescription& session, cons
     sessionName_ = Cut(session.Name);
     localName_ = Cut(playerName);
     // Two players at most: the connection is a pair, not a mesh.
-    maxPlayers_ = std::clamp(session.MaxPlayers, 1, 2);
+    maxPlayers_ = std::clamp(session.MaxPlayers, 1, std::int32_t(SessionPlayers));
     isHost_ = true;
     localId_ = 1;
     nextId_ = 2;
@@ -208,14 +192,13 @@ bool EnetService::Search(const std::string& guidText, std::uint32_t address, std
     enet_socket_destroy(socket);
     return false;
   }
-  WireWriter query;
-  query.Raw(SearchMagic, 4).U8(FrameQuery).U8(ProtocolVersion).Raw(guid->data(), guid->size());
+  const std::vector<std::uint8_t> query = SearchQuery(*guid);
   int sent = 0;
   for (std::uint32_t i = 0; i < ports && firstPort + i <= 65535; ++i) {
     ENetAddress to{};
     to.host = address;
     to.port = std::uint16_t(firstPort + i);
-    ENetBuffer buffer{query.Bytes.data(), query.Bytes.size()};
+    ENetBuffer buffer{const_cast<std::uint8_t*>(query.data()), query.size()};
     if (enet_socket_send(socket, &to, &buffer, 1) > 0) ++sent;
   }
   if (sent == 0) {
@@ -270,6 +253,7 @@ ServiceResult EnetService::JoinSession(const FoundSession& session, const std::s
     guid_ = *guid;
     localName_ = Cut(playerName);
     ENetPeer* peer = enet_host_connect(host_, &to, 1, ProtocolVersion);
+    joining_ = peer;
     bool welcomed = false;
     if (peer) {
       enet_peer_timeout(peer, 0, settings_.TimeoutMs, settings_.TimeoutMs);
@@ -279,9 +263,7 @@ ServiceResult EnetService::JoinSession(const FoundSession& session, const std::s
         ENetEvent event;
         if (enet_host_service(host_, &event, 20) <= 0) continue;
         if (event.type == ENET_EVENT_TYPE_CONNECT && event.peer == peer) {
-          WireWriter hello;
-          hello.U8(FrameHello).U8(ProtocolVersion).Raw(guid_.data(), guid_.size()).Text(localName_, MaxNameBytes);
-          SendFrame(peer, hello.Bytes);
+          SendFrame(peer, HelloFrame(guid_, localName_));
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
           if (event.peer == peer) Welcome(peer, event.packet->data, event.packet->dataLength);
           welcomed = localId_ != 0;
@@ -291,12 +273,14 @@ ServiceResult EnetService::JoinSession(const FoundSession& session, const std::s
         }
       }
     }
+    joining_ = nullptr;
     if (!welcomed) {
       closing_ = true;
       enet_host_destroy(host_);
       closing_ = false;
       host_ = nullptr;
       members_.clear();
+      slots_.clear();
       return ServiceResult::Failed;
     }
   }
@@ -345,13 +329,12 @@ void EnetService::StartKeeper() {
         if (!host_) return;
         // Greetings, departures and messages are handled here, so that a
         // main thread held by a modal box neither keeps a joining player
-        // waiting nor lets the connection time out. Past the limit of what
-        // may wait for the main thread, ENet holds the rest (within its own
-        // limit) and only the connection is kept alive.
-        for (int n = 0; n < 256 && readyBytes_ < ReadyLimit && Fetch(); ++n) {
+        // waiting nor lets the connection time out. ENet is emptied every
+        // round, so that it never holds more than one read of the socket;
+        // what waits for the main thread is bounded by its charge instead.
+        for (int n = 0; n < 256 && Fetch(); ++n) {
         }
-        if (readyBytes_ >= ReadyLimit) enet_host_service(host_, nullptr, 0);
-        DropLateGreetings();
+        DropLateStrangers();
         waiting = !ready_.empty() || !completions_.empty();
       }
       if (waiting && wake_ && !wakePosted_.exchange(true)) wake_();
@@ -398,9 +381,11 @@ void EnetService::Shutdown(bool goodbye) {
   host_ = nullptr;
   members_.clear();
   foundAtJoining_.clear();
-  greetings_.clear();
+  slots_.clear();
+  joining_ = nullptr;
   ready_.clear();
   readyBytes_ = 0;
+  rosterWaiting_ = 0;
   completions_.clear();
   inFlight_.clear();
   isHost_ = false;
@@ -420,6 +405,36 @@ std::vector<ServicePlayer> EnetService::OtherPlayers() const {
 std::uint16_t EnetService::ListeningPort() const {
   std::lock_guard lock(mutex_);
   return host_ ? host_->address.port : 0;
+}
+
+std::size_t EnetService::WaitingEvents() const {
+  std::lock_guard lock(mutex_);
+  return ready_.size();
+}
+
+std::size_t EnetService::WaitingBytes() const {
+  std::lock_guard lock(mutex_);
+  return readyBytes_;
+}
+
+std::size_t EnetService::Strangers() const {
+  std::lock_guard lock(mutex_);
+  std::size_t n = 0;
+  for (std::size_t i = 0; host_ && i < host_->peerCount; ++i) n += IsStranger(&host_->peers[i]) ? 1 : 0;
+  return n;
+}
+
+std::size_t EnetService::HeldByEnet() const {
+  std::lock_guard lock(mutex_);
+  std::size_t n = 0;
+  for (std::size_t i = 0; host_ && i < host_->peerCount; ++i) {
+    ENetPeer& peer = host_->peers[i];
+    n += enet_list_size(&peer.dispatchedCommands);
+    for (std::size_t c = 0; c < peer.channelCount; ++c)
+      n += enet_list_size(&peer.channels[c].incomingReliableCommands) +
+           enet_list_size(&peer.channels[c].incomingUnreliableCommands);
+  }
+  return n;
 }
 
 void EnetService::Send(PlayerId to, const std::uint8_t* data, std::size_t size) {
@@ -464,9 +479,13 @@ bool EnetService::Receive(ServiceEvent& event) {
   Servicing in(this);
   for (;;) {
     if (!ready_.empty()) {
-      event = std::move(ready_.front());
+      Queued& next = ready_.front();
+      readyBytes_ -= next.Charge;
+      if (IsRoster(next.Event)) --rosterWaiting_;
+      if (next.SlotIndex < slots_.size() && slots_[next.SlotIndex].Serial == next.Serial)
+        slots_[next.SlotIndex].Waiting -= next.Charge;
+      event = std::move(next.Event);
       ready_.pop_front();
-      readyBytes_ -= event.Data.size();
       return true;
     }
     if (!completions_.empty()) {
@@ -483,13 +502,13 @@ bool EnetService::Fetch() {
   // An error is one bad datagram (one too long for ENet, say); the next call goes on.
   const int got = enet_host_service(host_, &event, 0);
   if (got <= 0) {
-    DropLateGreetings();
+    DropLateStrangers();
     return false;
   }
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT:
       if (event.data == ProtocolVersion) OnConnect(event.peer);
-      else enet_peer_disconnect_now(event.peer, OtherGame);
+      else SendAway(event.peer, OtherGame);
       break;
     case ENET_EVENT_TYPE_RECEIVE:
       OnPacket(event.peer, event.packet->data, event.packet->dataLength);
@@ -507,7 +526,7 @@ bool EnetService::Fetch() {
 void EnetService::OnConnect(ENetPeer* peer) {
   enet_peer_timeout(peer, 0, settings_.TimeoutMs, settings_.TimeoutMs);
   enet_peer_ping_interval(peer, settings_.PingMs);
-  greetings_.push_back({peer, Now()});
+  SlotOf(peer);
 }
 
 EnetService::Member* EnetService::MemberOf(ENetPeer* peer) {
@@ -515,23 +534,77 @@ EnetService::Member* EnetService::MemberOf(ENetPeer* peer) {
   return it == members_.end() ? nullptr : &*it;
 }
 
+// The slot's record, begun afresh when a new connection holds it.
+EnetService::Slot& EnetService::SlotOf(ENetPeer* peer) {
+  Slot& slot = slots_[std::size_t(peer - host_->peers)];
+  if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+    slot = {};
+  } else if (slot.Serial == 0 || slot.ConnectId != peer->connectID) {
+    slot = {};
+    if (nextSerial_ == 0) nextSerial_ = 1;
+    slot.Serial = nextSerial_++;
+    slot.ConnectId = peer->connectID;
+    slot.Since = Now();
+  }
+  return slot;
+}
+
+void EnetService::NoteSlots() {
+  for (std::size_t i = 0; i < host_->peerCount; ++i) SlotOf(&host_->peers[i]);
+}
+
+void EnetService::Queue(ServiceEvent event, ENetPeer* from) {
+  const std::size_t charge = EventCost + event.Data.size();
+  std::size_t index = NoSlot;
+  std::uint32_t serial = 0;
+  if (from) {
+    Slot& slot = SlotOf(from);
+    slot.Waiting += charge;
+    index = std::size_t(from - host_->peers);
+    serial = slot.Serial;
+  }
+  readyBytes_ += charge;
+  if (IsRoster(event)) ++rosterWaiting_;
+  ready_.push_back({std::move(event), charge, index, serial});
+}
+
 void EnetService::OnPacket(ENetPeer* peer, const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return;
-  if (Member* from = MemberOf(peer)) {
-    if (data[0] != FrameMessage || size - 1 > MaxMessageBytes) return;
-    ServiceEvent message;
-    message.Type = ServiceEvent::Kind::Message;
-    message.Player = {from->ID, from->Name};
-    message.Data.assign(data + 1, data + size);
-    readyBytes_ += message.Data.size();
-    ready_.push_back(std::move(message));
+  if (MemberOf(peer)) OnMemberFrame(peer, data, size);
+  else OnGreeting(peer, data, size);
+}
+
+void EnetService::OnMemberFrame(ENetPeer* peer, const std::uint8_t* data, std::size_t size) {
+  Slot& slot = SlotOf(peer);
+  const std::uint32_t now = Now();
+  if (now - slot.CountFrom >= FloodWindowMs) {
+    slot.CountFrom = now;
+    slot.Frames = 0;
+  }
+  if (++slot.Frames > FloodFrames) {
+    SendAway(peer, Flooding);
     return;
   }
-  const auto greeting =
-      std::find_if(greetings_.begin(), greetings_.end(), [peer](const Greeting& g) { return g.Peer == peer; });
-  // Bytes from a peer that is neither in the session nor greeting it go nowhere.
-  if (greeting == greetings_.end()) return;
-  greetings_.erase(greeting);
+  if (size == 0 || data[0] != FrameMessage || size - 1 > MaxMessageBytes) return;
+  // A peer whose messages pile up beyond what may wait is sent away: dropping
+  // some would break the promise of every message, in order.
+  if (slot.Waiting + EventCost + (size - 1) > WaitingLimit) {
+    SendAway(peer, Flooding);
+    return;
+  }
+  const Member* from = MemberOf(peer);
+  ServiceEvent message;
+  message.Type = ServiceEvent::Kind::Message;
+  message.Player = {from->ID, from->Name};
+  message.Data.assign(data + 1, data + size);
+  Queue(std::move(message), peer);
+}
+
+// The first frame of a peer that is not in the session is its greeting; it
+// gets no other chance, and what it sends later goes nowhere.
+void EnetService::OnGreeting(ENetPeer* peer, const std::uint8_t* data, std::size_t size) {
+  Slot& slot = SlotOf(peer);
+  if (slot.Greeted) return;
+  slot.Greeted = true;
   if (!isHost_) {
     enet_peer_disconnect(peer, NoGreeting);
     return;
@@ -550,7 +623,10 @@ void EnetService::OnPacket(ENetPeer* peer, const std::uint8_t* data, std::size_t
     enet_peer_disconnect(peer, OtherGame);
     return;
   }
-  if (std::int32_t(members_.size()) + 1 >= maxPlayers_) {
+  // Nobody new is let in while the game has not yet heard of the last arrival
+  // or departure: each is a box the player must see, and a peer that comes
+  // and goes again and again must not pile them up.
+  if (std::int32_t(members_.size()) + 1 >= maxPlayers_ || rosterWaiting_ > 0) {
     enet_peer_disconnect(peer, SessionFull);
     return;
   }
@@ -564,18 +640,18 @@ void EnetService::OnPacket(ENetPeer* peer, const std::uint8_t* data, std::size_t
   ServiceEvent joined;
   joined.Type = ServiceEvent::Kind::PlayerCreated;
   joined.Player = {id, name};
-  ready_.push_back(std::move(joined));
+  Queue(std::move(joined), nullptr);
 }
 
 void EnetService::OnDisconnect(ENetPeer* peer) {
-  std::erase_if(greetings_, [peer](const Greeting& g) { return g.Peer == peer; });
+  slots_[std::size_t(peer - host_->peers)] = {};
   bool left = false;
   for (const Member& m : members_) {
     if (m.Peer != peer) continue;
     ServiceEvent gone;
     gone.Type = ServiceEvent::Kind::PlayerDestroyed;
     gone.Player = {m.ID, m.Name};
-    ready_.push_back(std::move(gone));
+    Queue(std::move(gone), nullptr);
     left = true;
   }
   std::erase_if(members_, [peer](const Member& m) { return m.Peer == peer; });
@@ -584,43 +660,110 @@ void EnetService::OnDisconnect(ENetPeer* peer) {
     isHost_ = true;
     ServiceEvent host;
     host.Type = ServiceEvent::Kind::BecameHost;
-    ready_.push_back(std::move(host));
+    Queue(std::move(host), nullptr);
   }
 }
 
-void EnetService::DropLateGreetings() {
+// Ends a connection at once. What it sent that the game has not taken goes
+// with it; to the game, its players have left.
+void EnetService::SendAway(ENetPeer* peer, Refusal why) {
+  const std::size_t index = std::size_t(peer - host_->peers);
+  const std::uint32_t serial = slots_[index].Serial;
+  for (const Queued& q : ready_)
+    if (q.SlotIndex == index && q.Serial == serial) readyBytes_ -= q.Charge;
+  std::erase_if(ready_, [&](const Queued& q) { return q.SlotIndex == index && q.Serial == serial; });
+  OnDisconnect(peer);
+  enet_peer_disconnect_now(peer, why);
+}
+
+// Anyone connected, or on the way, who is not a player of the session.
+bool EnetService::IsStranger(const ENetPeer* peer) const {
+  return peer->state != ENET_PEER_STATE_DISCONNECTED && peer != joining_ &&
+         std::none_of(members_.begin(), members_.end(), [peer](const Member& m) { return m.Peer == peer; });
+}
+
+// A connection that was never completed may come from a forged address: it is
+// only forgotten, never answered. So is any stranger while ENet reads the
+// socket, where nothing may be sent.
+void EnetService::DropStranger(ENetPeer* peer, bool quietly) {
+  slots_[std::size_t(peer - host_->peers)] = {};
+  if (!quietly && peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(peer, NoGreeting);
+  else enet_peer_reset(peer);
+}
+
+void EnetService::DropLateStrangers() {
+  NoteSlots();
   const std::uint32_t now = Now();
-  std::erase_if(greetings_, [&](const Greeting& g) {
-    if (now - g.Since < settings_.ConnectMs) return false;
-    enet_peer_disconnect_now(g.Peer, NoGreeting);
-    return true;
-  });
+  for (std::size_t i = 0; i < host_->peerCount; ++i) {
+    ENetPeer* peer = &host_->peers[i];
+    if (IsStranger(peer) && now - slots_[i].Since >= settings_.GreetingMs) DropStranger(peer, false);
+  }
+}
+
+// Someone asks to connect. If every slot is taken, or the asker's address
+// holds its share, the stranger there the longest goes: a player on the way
+// in greets within moments, so the longer a stranger has been silent, the
+// surer it is not one.
+void EnetService::MakeRoomFor(std::uint32_t address, std::uint16_t port, std::uint32_t connectId) {
+  NoteSlots();
+  std::size_t free = 0, fromAddress = 0;
+  for (std::size_t i = 0; i < host_->peerCount; ++i) {
+    const ENetPeer& p = host_->peers[i];
+    if (p.state == ENET_PEER_STATE_DISCONNECTED) {
+      ++free;
+    } else if (p.state != ENET_PEER_STATE_CONNECTING && p.address.host == address) {
+      // ENet ignores a request it already holds.
+      if (p.address.port == port && p.connectID == connectId) return;
+      ++fromAddress;
+    }
+  }
+  const bool crowded = fromAddress >= AddressSlots;
+  if (!crowded && free > 0) return;
+  const std::uint32_t now = Now();
+  ENetPeer* oldest = nullptr;
+  for (std::size_t i = 0; i < host_->peerCount; ++i) {
+    ENetPeer* peer = &host_->peers[i];
+    if (!IsStranger(peer) || (crowded && peer->address.host != address)) continue;
+    if (!oldest || now - slots_[i].Since > now - slots_[std::size_t(oldest - host_->peers)].Since) oldest = peer;
+  }
+  if (oldest) DropStranger(oldest, true);
 }
 
 int EnetService::Intercept(ENetHost* host) {
   if (host != host_) return 0;
   const std::uint8_t* data = host->receivedData;
   const std::size_t size = host->receivedDataLength;
-  if (size < 4 || std::memcmp(data, SearchMagic, 4) != 0) return 0;
+  if (size >= sizeof SearchMagic && std::memcmp(data, SearchMagic, sizeof SearchMagic) == 0) {
+    AnswerSearch(host, data, size);
+    return 1;
+  }
+  if (!Admissible(*host, data, size, ReliableAhead)) return 1;
+  if (const auto connectId = ConnectRequestId(data, size))
+    MakeRoomFor(host->receivedAddress.host, host->receivedAddress.port, *connectId);
+  return 0;
+}
+
+void EnetService::AnswerSearch(ENetHost* host, const std::uint8_t* data, std::size_t size) {
   WireReader r(data, size);
-  r.Expect(SearchMagic, 4);
+  r.Expect(SearchMagic, sizeof SearchMagic);
   const bool query = r.U8() == FrameQuery && r.U8() == ProtocolVersion;
   r.Expect(guid_.data(), guid_.size());
-  // Only the host answers: it is the session's address.
-  if (query && r.Whole() && isHost_) {
-    const std::vector<std::uint8_t> answer = Answer();
-    ENetBuffer buffer{const_cast<std::uint8_t*>(answer.data()), answer.size()};
-    enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
-  }
-  return 1;
+  // Only the host answers: it is the session's address. The query must carry
+  // the game's identity and be as long as any answer.
+  if (!query || r.Error() || size != QueryBytes || !isHost_) return;
+  if (!answers_.Allow(host->receivedAddress.host, Now())) return;
+  const std::vector<std::uint8_t> answer = Answer();
+  ENetBuffer buffer{const_cast<std::uint8_t*>(answer.data()), answer.size()};
+  enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
 }
 
 std::vector<std::uint8_t> EnetService::Answer() const {
+  const std::size_t others = std::min(members_.size(), SessionPlayers - 1);
   WireWriter a;
-  a.Raw(SearchMagic, 4).U8(FrameAnswer).U8(ProtocolVersion).Raw(guid_.data(), guid_.size());
-  a.U8(std::uint8_t(maxPlayers_)).U8(std::uint8_t(members_.size() + 1)).Text(sessionName_, MaxNameBytes);
+  a.Raw(SearchMagic, sizeof SearchMagic).U8(FrameAnswer).U8(ProtocolVersion).Raw(guid_.data(), guid_.size());
+  a.U8(std::uint8_t(maxPlayers_)).U8(std::uint8_t(1 + others)).Text(sessionName_, MaxNameBytes);
   a.Text(localName_, MaxNameBytes);
-  for (const Member& m : members_) a.Text(m.Name, MaxNameBytes);
+  for (std::size_t i = 0; i < others; ++i) a.Text(members_[i].Name, MaxNameBytes);
   return a.Bytes;
 }
 

@@ -13,6 +13,13 @@
 // `wake` when one is waiting. The main thread takes them with Receive, so the
 // game sees everything on its own thread. Both threads call ENet only under
 // one lock.
+//
+// The other side may be hostile. Datagrams that no copy of the game sends are
+// not read; what waits for the main thread is charged by its bytes and a
+// fixed cost for each event, and a peer that floods is sent away; peers that
+// connect but never greet are dropped after a short while, and make room for
+// a newcomer before that, the oldest first; searches are answered only when
+// they carry the game's identity, and at a rationed rate.
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -23,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include "media/net/answer_limiter.h"
+#include "media/net/session_frames.h"
 #include "media/net_settings.h"
 #include "media/session_service.h"
 
@@ -64,6 +73,17 @@ class EnetService : public SessionService {
   void Vanish();
   // The port this side's session host listens on (0 when none).
   std::uint16_t ListeningPort() const;
+  // What waits for the main thread: events, and their charged bytes.
+  std::size_t WaitingEvents() const;
+  std::size_t WaitingBytes() const;
+  // Connections, complete or not, of peers that are not in the session.
+  std::size_t Strangers() const;
+  // Frames that ENet holds for all peers: waiting for a missing one, or not
+  // yet handed on.
+  std::size_t HeldByEnet() const;
+  // The most that may wait for the main thread from one peer: some two
+  // minutes of a player's messages, while a box holds the main thread.
+  static constexpr std::size_t WaitingLimit = 2 * 1024 * 1024;
 
   // Called by ENet from inside a service call made by this object.
   int Intercept(_ENetHost* host);
@@ -75,13 +95,24 @@ class EnetService : public SessionService {
     PlayerId ID;
     std::string Name;
   };
-  struct Greeting {  // a peer connected but not yet in the session
-    _ENetPeer* Peer;
-    std::uint32_t Since;
+  // What is known of the connection in one of ENet's peer slots.
+  struct Slot {
+    std::uint32_t Serial = 0;  // 0 while the slot is free; new for every connection
+    std::uint32_t ConnectId = 0, Since = 0;
+    bool Greeted = false;       // its one greeting was read
+    std::size_t Waiting = 0;    // charged bytes of its messages not yet taken
+    std::uint32_t CountFrom = 0, Frames = 0;
+  };
+  struct Queued {
+    ServiceEvent Event;
+    std::size_t Charge;
+    std::size_t SlotIndex;  // the sending connection's slot, or NoSlot
+    std::uint32_t Serial;
   };
   struct InFlight {
     std::uint32_t Id, Since;
   };
+  static constexpr std::size_t NoSlot = std::size_t(-1);
 
   bool MakeHost(std::uint16_t port);
   void StartKeeper();
@@ -90,9 +121,19 @@ class EnetService : public SessionService {
   bool Fetch();  // one ENet event turned into service events; false when none waits
   void OnConnect(_ENetPeer* peer);
   void OnPacket(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
+  void OnMemberFrame(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
+  void OnGreeting(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnDisconnect(_ENetPeer* peer);
   void Welcome(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
-  void DropLateGreetings();
+  void Queue(ServiceEvent event, _ENetPeer* from);
+  void SendAway(_ENetPeer* peer, Refusal why);
+  Slot& SlotOf(_ENetPeer* peer);
+  void NoteSlots();
+  bool IsStranger(const _ENetPeer* peer) const;
+  void DropStranger(_ENetPeer* peer, bool quietly);
+  void DropLateStrangers();
+  void MakeRoomFor(std::uint32_t address, std::uint16_t port, std::uint32_t connectId);
+  void AnswerSearch(_ENetHost* host, const std::uint8_t* data, std::size_t size);
   Member* MemberOf(_ENetPeer* peer);
   std::vector<std::uint8_t> Answer() const;
   bool Search(const std::string& guid, std::uint32_t address, std::uint16_t firstPort, std::uint16_t ports,
@@ -112,9 +153,13 @@ class EnetService : public SessionService {
   std::int32_t maxPlayers_ = 2;
   std::vector<Member> members_;
   std::vector<ServicePlayer> foundAtJoining_;
-  std::vector<Greeting> greetings_;
-  std::deque<ServiceEvent> ready_;  // made from ENet's events, handed out in order
+  std::vector<Slot> slots_;  // one for each of ENet's peers
+  std::uint32_t nextSerial_ = 1;
+  _ENetPeer* joining_ = nullptr;  // this side's own connection while it joins
+  std::deque<Queued> ready_;      // made from ENet's events, handed out in order
   std::size_t readyBytes_ = 0;
+  std::size_t rosterWaiting_ = 0;  // arrivals and departures among them
+  AnswerLimiter answers_;
   std::deque<ServiceEvent> completions_;
   std::vector<InFlight> inFlight_;
   std::uint32_t nextMessageId_ = 1;
@@ -142,9 +187,5 @@ class NetProvider : public SessionProvider {
 // The providers the wizard offers, in its order: "TCP/IP", then "Loopback".
 std::vector<std::unique_ptr<SessionProvider>> NetProviders(const NetSettings& settings, AddressPrompt& prompt,
                                                            const std::function<void()>& wake);
-
-// The 16 bytes of an application identity written "{xxxxxxxx-xxxx-...}";
-// nothing when it is not one.
-std::optional<std::vector<std::uint8_t>> GuidBytes(const std::string& text);
 
 }  // namespace tl
