@@ -37,7 +37,7 @@ constexpr const char* DefaultPack = "My levels";
 constexpr float Margin = 8, PanelWidth = 248, ProblemsHeight = 108, StatusHeight = 22;
 constexpr int StartWidth = int(Margin + FieldWidth + Margin + PanelWidth + Margin);
 constexpr int StartHeight = int(Margin + FieldHeight + ProblemsHeight + StatusHeight + Margin);
-constexpr std::size_t MaxTextBytes = 200;
+constexpr std::size_t MaxTextBytes = 200, MaxPathBytes = 4096;
 constexpr std::array<const char*, LevelEditor::ToolCount> ToolNames{"Stone", "Forest", "Water", "Brick",
                                                                     "Bridge", "Sand", "Eraser"};
 constexpr std::array<const char*, 5> TankLabels{"Small", "Large", "Bauta", "Fast", "Smart"};
@@ -153,7 +153,8 @@ class EditorWindow {
   void StrokeTo(float wx, float wy);
   void Play();
   // A text field at a place of the window; true when an edit of it ended.
-  bool Field(const char* id, const Rect& r, std::string& text, ImGuiInputTextFlags flags = 0);
+  bool Field(const char* id, const Rect& r, std::string& text, ImGuiInputTextFlags flags = 0,
+             std::size_t maxBytes = MaxTextBytes);
 
   LevelEditor& editor_;
   std::string programDir_, packsDir_;
@@ -201,12 +202,13 @@ EditorWindow::EditorWindow(LevelEditor& editor, std::string programDir, std::str
   for (int t = 0; t < LevelEditor::ToolCount; ++t) tools_[std::size_t(t)].Upload(ToolPicture(sprites_, t));
 }
 
-bool EditorWindow::Field(const char* id, const Rect& r, std::string& text, ImGuiInputTextFlags flags) {
+bool EditorWindow::Field(const char* id, const Rect& r, std::string& text, ImGuiInputTextFlags flags,
+                         std::size_t maxBytes) {
   ImGui::SetCursorScreenPos(ImVec2(r.X, r.Y));
   ImGui::SetNextItemWidth(r.W);
   ImGui::InputText(id, &text, flags);
   const bool ended = ImGui::IsItemDeactivatedAfterEdit();
-  CutToBytes(text, MaxTextBytes);
+  CutToBytes(text, maxBytes);
   EditFrame(r);
   return ended;
 }
@@ -385,9 +387,9 @@ void EditorWindow::DrawPanel(float x) {
   DrawLevelGroup(x, 120);
   DrawBlocksGroup(x, 254);
   const float y = 392;
-  if (PushButton("##undo", {x, y, 76, 25}, "&Undo", false, false, false, editor_.CanUndo())) editor_.Undo();
-  if (PushButton("##redo", {x + 86, y, 76, 25}, "&Redo", false, false, false, editor_.CanRedo())) editor_.Redo();
-  if (PushButton("##play", {x + 172, y, 76, 25}, "&Play", false, true)) playRequested_ = true;
+  if (PushButton("##undo", {x, y, 76, 25}, "Undo", false, false, false, editor_.CanUndo())) editor_.Undo();
+  if (PushButton("##redo", {x + 86, y, 76, 25}, "Redo", false, false, false, editor_.CanRedo())) editor_.Redo();
+  if (PushButton("##play", {x + 172, y, 76, 25}, "Play", false, true)) playRequested_ = true;
   WrappedLabel({x, y + 36, PanelWidth, 80},
                "The left button paints, the right one erases. Keys: 1 to 6 and E choose a tool, "
                "Ctrl+Z undoes, Ctrl+Y redoes, Ctrl+S saves, F5 plays the level; Escape in the game comes back here.");
@@ -396,10 +398,10 @@ void EditorWindow::DrawPanel(float x) {
 void EditorWindow::DrawFileGroup(float x, float y) {
   GroupBox({x, y, PanelWidth, 106}, "Level file");
   if (editor_.Path() != fileShown_) fileText_ = fileShown_ = editor_.Path();
-  Field("##file", {x + 8, y + 18, PanelWidth - 16, 21}, fileText_);
-  if (PushButton("##open", {x + 8, y + 46, 72, 25}, "&Open", false, false)) Request(Pending::Open);
-  if (PushButton("##save", {x + 88, y + 46, 72, 25}, "&Save", false, false)) Save();
-  if (PushButton("##new", {x + 168, y + 46, 72, 25}, "&New", false, false)) Request(Pending::New);
+  Field("##file", {x + 8, y + 18, PanelWidth - 16, 21}, fileText_, 0, MaxPathBytes);
+  if (PushButton("##open", {x + 8, y + 46, 72, 25}, "Open", false, false)) Request(Pending::Open);
+  if (PushButton("##save", {x + 88, y + 46, 72, 25}, "Save", false, false)) Save();
+  if (PushButton("##new", {x + 168, y + 46, 72, 25}, "New", false, false)) Request(Pending::New);
   Label(x + 8, y + 82, "Pack");
   Field("##pack", {x + 38, y + 78, 104, 21}, packText_);
   Label(x + 148, y + 82, "Level");
@@ -456,7 +458,7 @@ void EditorWindow::DrawBlocksGroup(float x, float y) {
   Label(x + 164, y + 76, "Blocks");
   draw.AddText(ImVec2(x + 164, y + 92), count > std::size_t(MaxBlocks) ? Colour(200, 0, 0) : Colour(0, 0, 0),
                blocks.c_str(), blocks.c_str() + blocks.size());
-  Label(x + 8, y + 120 - 4, ToolHint(editor_.Tool));
+  Label(x + 8, y + 116, ToolHint(editor_.Tool));
 }
 
 void EditorWindow::DrawProblems(const Rect& r) {
@@ -570,7 +572,7 @@ void EditorWindow::DrawQuestions() {
   };
   if (askUnsaved_) {
     const int answer = box("##unsaved", "The level has changes that are not saved. Save them first?",
-                           {"&Save", "&Don't save", "Cancel"});
+                           {"Save", "Don't save", "Cancel"});
     if (answer >= 0) {
       askUnsaved_ = false;
       const Pending action = std::exchange(pending_, Pending::None);
@@ -578,7 +580,7 @@ void EditorWindow::DrawQuestions() {
       if (answer == 1) Carry(action);
     }
   } else if (askReplace_) {
-    const int answer = box("##replace", fileText_ + " holds a level already. Replace it?", {"&Replace", "Cancel", nullptr});
+    const int answer = box("##replace", fileText_ + " holds a level already. Replace it?", {"Replace", "Cancel", nullptr});
     if (answer >= 0) {
       askReplace_ = false;
       if (answer == 0) editor_.SaveAs(fileText_);
