@@ -10,23 +10,16 @@ void EditHistory::Record(LevelData before) {
   Trim();
 }
 
-bool EditHistory::Undo(LevelData& level) {
-  if (undo_.empty()) return false;
-  redo_.push_back(std::move(level));
-  level = std::move(undo_.back());
-  undo_.pop_back();
-  keptBlocks_ += redo_.back().Blocks.size();
-  keptBlocks_ -= level.Blocks.size();
-  Trim();
-  return true;
-}
+bool EditHistory::Undo(LevelData& level) { return Move(undo_, redo_, level); }
 
-bool EditHistory::Redo(LevelData& level) {
-  if (redo_.empty()) return false;
-  undo_.push_back(std::move(level));
-  level = std::move(redo_.back());
-  redo_.pop_back();
-  keptBlocks_ += undo_.back().Blocks.size();
+bool EditHistory::Redo(LevelData& level) { return Move(redo_, undo_, level); }
+
+bool EditHistory::Move(Steps& from, Steps& to, LevelData& level) {
+  if (from.empty()) return false;
+  keptBlocks_ += level.Blocks.size();
+  to.push_back(std::move(level));
+  level = std::move(from.back());
+  from.pop_back();
   keptBlocks_ -= level.Blocks.size();
   Trim();
   return true;
@@ -47,7 +40,7 @@ void EditHistory::Trim() {
       undo_.pop_front();
     } else if (!redo_.empty()) {
       keptBlocks_ -= redo_.front().Blocks.size();
-      redo_.erase(redo_.begin());
+      redo_.pop_front();
     } else {
       break;
     }

@@ -4,7 +4,6 @@
 // steps going first.
 #include <cstddef>
 #include <deque>
-#include <vector>
 
 #include "levels/level_data.h"
 
@@ -27,10 +26,12 @@ class EditHistory {
   void Clear();
 
  private:
+  using Steps = std::deque<LevelData>;
+  // Puts the level in hand last on `to` and takes the last of `from` in its place.
+  bool Move(Steps& from, Steps& to, LevelData& level);
   void Trim();
 
-  std::deque<LevelData> undo_;
-  std::vector<LevelData> redo_;
+  Steps undo_, redo_;
   std::size_t keptBlocks_ = 0;
 };
 

@@ -66,6 +66,23 @@ TEST(LevelEditor, TheHistoryKeepsTheLatestSteps) {
   while (e.Undo()) ++undone;
   EXPECT_EQ(undone, int(EditHistory::MaxSteps));
   EXPECT_EQ(e.Level().Tanks[0], 20) << "the oldest steps went first";
+
+  // Levels of many blocks (a file may hold tens of thousands) are kept only so far.
+  EditHistory h;
+  LevelData big;
+  big.Blocks.resize(60'000);
+  for (std::int32_t n = 1; n <= 4; ++n) {
+    big.Tanks[0] = n;
+    h.Record(big);
+  }
+  LevelData level = big;
+  level.Tanks[0] = 5;
+  int kept = 0;
+  while (h.Undo(level)) ++kept;
+  EXPECT_EQ(kept, 3);
+  EXPECT_EQ(level.Tanks[0], 2);
+  while (h.Redo(level)) {}
+  EXPECT_EQ(level.Tanks[0], 5) << "redo comes back to the level in hand";
 }
 
 TEST(LevelEditor, ProblemsAreMarkedAsTheyArise) {
