@@ -215,10 +215,10 @@ bool EditorWindow::Field(const char* id, const Rect& r, std::string& text, ImGui
 
 void EditorWindow::Run() {
   const Uint32 id = SDL_GetWindowID(window_);
-  bool shown = false;
+  bool shown = false, input = true;
   while (running_) {
     // Paint twice after input, so that what a click changed shows at once.
-    for (int pass = 0; pass < 2; ++pass) Paint();
+    for (int pass = 0; pass < (input ? 2 : 1); ++pass) Paint();
     if (!shown) {
       SDL_ShowWindow(window_);
       SDL_RaiseWindow(window_);
@@ -229,6 +229,7 @@ void EditorWindow::Run() {
     SDL_Event e;
     // The text cursor blinks, so an idle window still paints now and then.
     bool got = SDL_WaitEventTimeout(&e, 250) != 0;
+    input = got;
     while (got) {
       if (e.type == SDL_QUIT) Request(Pending::Quit);
       if (EventWindow(e) == id || EventWindow(e) == 0) {
