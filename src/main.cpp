@@ -8,11 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "editor/ui/level_editor_window.h"
+#include "frontend/check_level.h"
 #include "frontend/command_line.h"
 #include "frontend/file_store.h"
+#include "frontend/level_packs.h"
 #include "frontend/main_form.h"
 #include "frontend/two_player_start.h"
 #include "frontend/ui/dialogs.h"
@@ -99,6 +103,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", tl::ProgramVersionText);
     return 0;
   }
+  // Checking a level needs no display: it is done before SDL starts.
+  if (options.CheckLevel) return tl::CheckLevelFile(*options.CheckLevel, std::cout, std::cerr);
 
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
   // A game controller's A is the bottom face button whatever is printed on it.
@@ -109,6 +115,11 @@ int main(int argc, char** argv) {
   }
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+  if (options.Edit) {
+    const int status = tl::ui::RunLevelEditor(options, ProgramDirectory());
+    SDL_Quit();
+    return status;
+  }
   {
     tl::SdlDisplay display;
     if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
@@ -148,8 +159,8 @@ int main(int argc, char** argv) {
     tl::ConnectSession(net, form);
     // The settings dialog comes before the main window is shown; a two-player
     // choice opens the session through the wizard.
-    if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp},
-                                     SkipSettingsDialog(options))) {
+    if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp}, SkipSettingsDialog(options),
+                                   {tl::PacksDirectory(std::getenv), options.LevelsDir.has_value()})) {
       std::vector<tl::SessionProvider*> offered;
       for (const auto& p : providers) offered.push_back(p.get());
       tl::ui::ErrorBoxes wizardErrors(sessionBoxes);

@@ -16,24 +16,26 @@ A map file holds a few header lines and then the field, 24 rows of 32 cells of
 
 Every block but brick fills a 40-pixel tile: four cells on even row and column.
 The markers must stand where the game puts those places; nothing is built there.
-The script refuses a map that breaks a rule of the pack:
-  - at most 401 blocks;
-  - the home base walled in on its top and sides, in brick (stone may stand in
-    for some of it; from level 11 on some of it must be stone);
-  - a ground tank can drive from both player starts to all three entry points.
+Every level must pass the game's level checker (`tamberlock --check-level`:
+blocks on the grid, at most 401 of them, the fixed places free, the home base
+walled in, a way for a ground tank from both player starts to all three entry
+points). On top of that the script holds the pack to its own rule: the home
+wall has brick in it (stone may stand in for some of it), and from level 11 on
+some stone too.
 
-Usage: tools/make_levels.py [maps folder] [levels folder]
+Usage: tools/make_levels.py [--checker PROGRAM] [maps folder] [levels folder]
+The checker is build/tamberlock unless PROGRAM names another build of it.
 """
-import collections
+import argparse
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
 ROWS, COLS, CELL = 24, 32, 20
-MAX_BLOCKS = 401
 WALL_TYPE = {"S": 1, "T": 2, "~": 3, "#": 4, "=": 5, ":": 6}
 TILES = set("ST~=:")
-BLOCKING = set("S#~")  # what stops a tank on the ground
 MARKERS = {  # cell rectangles: (row, col, rows, cols)
     "E": [(0, 0, 2, 2), (0, 16, 2, 2), (0, 30, 2, 2)],
     "1": [(22, 10, 2, 2)],
@@ -106,34 +108,19 @@ def blocks_of(grid):
 
 def check_home_wall(grid, level):
     walls = [grid[r][c] for r, c in HOME_WALL]
-    if any(w not in "#S" for w in walls) or "#" not in walls:
-        raise MapError("the home base must be walled in brick on its top and sides")
+    if "#" not in walls:
+        raise MapError("the pack walls the home base in brick")
     if level >= STONE_FROM_LEVEL and "S" not in walls:
         raise MapError(f"from level {STONE_FROM_LEVEL} on the home wall needs stone too")
 
 
-def reachable(grid, start):
-    """Top-left cells a 40 x 40 ground tank can reach from start, a cell at a time."""
-    def free(r, c):
-        return (0 <= r <= ROWS - 2 and 0 <= c <= COLS - 2 and
-                all(grid[r + dr][c + dc] not in BLOCKING for dr in (0, 1) for dc in (0, 1)))
-    seen, todo = {start}, collections.deque([start])
-    while todo:
-        r, c = todo.popleft()
-        for nr, nc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
-            if (nr, nc) not in seen and free(nr, nc):
-                seen.add((nr, nc))
-                todo.append((nr, nc))
-    return seen
-
-
-def check_ways(grid):
-    for player in ("1", "2"):
-        r0, c0, _, _ = MARKERS[player][0]
-        seen = reachable(grid, (r0, c0))
-        for r, c, _, _ in MARKERS["E"]:
-            if (r, c) not in seen:
-                raise MapError(f"player {player} cannot drive to the entry at column {c}")
+def check_level(checker, path):
+    """The game's level checker on a level file: its problems, one a line."""
+    run = subprocess.run([checker, "--check-level", str(path)], capture_output=True, text=True)
+    if run.returncode == 0:
+        return
+    lines = (run.stdout + run.stderr).strip().splitlines()
+    raise MapError("; ".join(line.split(": ", 1)[-1] for line in lines) or f"the checker failed ({run.returncode})")
 
 
 def tlv_text(header, tanks, blocks, source):
@@ -147,28 +134,36 @@ def tlv_text(header, tanks, blocks, source):
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    maps = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "tools" / "level_maps"
-    out_dir = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else root / "levels"
+    parser = argparse.ArgumentParser(description="Builds the level pack from the maps.")
+    parser.add_argument("--checker", default=str(root / "build" / "tamberlock"), help="the program that checks a level")
+    parser.add_argument("maps", nargs="?", default=str(root / "tools" / "level_maps"))
+    parser.add_argument("levels", nargs="?", default=str(root / "levels"))
+    args = parser.parse_args()
+    if not pathlib.Path(args.checker).is_file():
+        sys.exit(f"no level checker at {args.checker}: build the game first, or name it with --checker")
+    maps, out_dir = pathlib.Path(args.maps), pathlib.Path(args.levels)
     files = sorted(maps.glob("level*.map"), key=lambda p: int(re.sub(r"\D", "", p.stem)))
     numbers = [int(re.sub(r"\D", "", p.stem)) for p in files]
     if numbers != list(range(1, len(files) + 1)):
         sys.exit(f"maps must be numbered 1 to {len(files)} without a gap")
     failed = False
-    for number, path in zip(numbers, files):
-        try:
-            header, tanks, grid = parse(path)
-            check_markers(grid)
-            blocks = blocks_of(grid)
-            if len(blocks) > MAX_BLOCKS:
-                raise MapError(f"{len(blocks)} blocks, at most {MAX_BLOCKS}")
-            check_home_wall(grid, number)
-            check_ways(grid)
-        except MapError as e:
-            print(f"{path.name}: {e}", file=sys.stderr)
-            failed = True
-            continue
-        (out_dir / f"level{number}.tlv").write_text(tlv_text(header, tanks, blocks, path.name))
-        print(f"level{number}.tlv  {len(blocks):3d} blocks  {sum(tanks.values()):2d} enemies  {header['Name']}")
+    with tempfile.TemporaryDirectory() as scratch:
+        for number, path in zip(numbers, files):
+            try:
+                header, tanks, grid = parse(path)
+                check_markers(grid)
+                blocks = blocks_of(grid)
+                check_home_wall(grid, number)
+                text = tlv_text(header, tanks, blocks, path.name)
+                trial = pathlib.Path(scratch) / f"level{number}.tlv"
+                trial.write_text(text)
+                check_level(args.checker, trial)
+            except MapError as e:
+                print(f"{path.name}: {e}", file=sys.stderr)
+                failed = True
+                continue
+            (out_dir / f"level{number}.tlv").write_text(text)
+            print(f"level{number}.tlv  {len(blocks):3d} blocks  {sum(tanks.values()):2d} enemies  {header['Name']}")
     sys.exit(1 if failed else 0)
 
 

@@ -28,6 +28,17 @@ const std::vector<Option>& Options() {
       {{"--no-dialog", "", false,
         "Skip the settings dialog and play with the stored settings (as TAMBERLOCK_NO_DIALOG=1 does)."},
        Takes::Nothing, [](CommandLine& c, const auto&) { c.NoDialog = true; }},
+      {{"--edit", "FILE", true,
+        "Open the level editor, on FILE if given (a new level in a pack of your own if not)."},
+       Takes::OptionalValue,
+       [](CommandLine& c, const auto& v) {
+         c.Edit = true;
+         c.EditFile = v;
+       }},
+      {{"--check-level", "FILE", false,
+        "Check the level file FILE, print each problem with its place and exit: 0 sound, 1 problems, "
+        "2 unreadable."},
+       Takes::Value, [](CommandLine& c, const auto& v) { c.CheckLevel = *v; }},
   };
   return table;
 }

@@ -20,6 +20,9 @@ struct CommandLine {
   std::optional<std::string> LevelsDir;  // play the level files in this folder
   StartDisplay Display = StartDisplay::AsStored;
   bool NoDialog = false;  // skip the settings dialog, as if OK was pressed
+  bool Edit = false;                     // open the level editor instead of the game
+  std::optional<std::string> EditFile;   // ... on this level file
+  std::optional<std::string> CheckLevel;  // judge this level file and exit
 };
 
 struct CommandLineResult {

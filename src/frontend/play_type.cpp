@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "frontend/level_packs.h"
 #include "frontend/store.h"
 #include "game/game_state.h"
 #include "levels/level_files.h"
@@ -54,7 +55,8 @@ std::string CheckText(bool checked) { return checked ? "1" : "0"; }
 
 std::string BackgroundFile(const std::string& programDir) { return programDir + "bakgrund.bmp"; }
 
-PlayType::PlayType(Store& registry, SettingsTarget target) : registry_(registry), target_(std::move(target)) {
+PlayType::PlayType(Store& registry, SettingsTarget target, PackSettings packs)
+    : registry_(registry), target_(std::move(target)), packSettings_(std::move(packs)) {
   CheckBox1Enabled = FileExists(BackgroundFile(target_.S.ProgramDir));
   // A stored "1" checks the background box even when there is no picture.
   CheckBox1 = StoredCheck(registry_, "ShowBackground");
@@ -65,9 +67,25 @@ PlayType::PlayType(Store& registry, SettingsTarget target) : registry_(registry)
   RadioGroup1 = StoredIndex(registry_, "PlayMode", std::int32_t(PlayModes.size()), 0);
   RadioGroup2 = StoredIndex(registry_, "BitCount", std::int32_t(BitCounts.size()), 1);
   ComboBox1 = StoredIndex(registry_, "SimultanTanks", std::int32_t(TankCounts.size()), 4);
+  // A stored pack that is no longer there reads as the shipped levels.
+  Packs = ListPacks(packSettings_.PacksDir);
+  storedPack_ = RegistryRead(registry_, "LevelPack");
+  const auto found = std::find(Packs.begin(), Packs.end(), storedPack_);
+  if (found != Packs.end()) ComboBox2 = std::int32_t(found - Packs.begin()) + 1;
 }
 
-bool PlayType::Enabled(PlayTypeControl control) const { return control != C::CheckBox1 || CheckBox1Enabled; }
+std::vector<std::string> PlayType::PackItems() const {
+  std::vector<std::string> items{ShippedLevels};
+  items.insert(items.end(), Packs.begin(), Packs.end());
+  return items;
+}
+
+bool PlayType::Enabled(PlayTypeControl control) const {
+  if (control == C::CheckBox1) return CheckBox1Enabled;
+  // With nothing to choose, or the levels given on the command line, the list rests.
+  if (control == C::ComboBox2) return !Packs.empty() && !packSettings_.LevelsDirGiven;
+  return true;
+}
 
 bool& PlayType::CheckBox(PlayTypeControl control) {
   switch (control) {
@@ -108,6 +126,8 @@ void PlayType::KeyDown(DialogKey key) {
         RadioGroup2 = Step<BitCounts.size()>(RadioGroup2, step, true);
       } else if (Focus == C::ComboBox1) {
         ComboBox1 = Step<TankCounts.size()>(ComboBox1, step, false);
+      } else if (Focus == C::ComboBox2) {
+        ComboBox2 = std::clamp(ComboBox2 + step, 0, std::int32_t(Packs.size()));
       } else if (const std::vector<C>* group = ArrowSiblings(Focus)) {
         const int n = int(group->size());
         int at = int(std::find(group->begin(), group->end(), Focus) - group->begin());
@@ -142,16 +162,26 @@ void PlayType::PressCloseBox() {
   FormClose();
 }
 
+std::string PlayType::ChosenPack() const {
+  if (ComboBox2 < 1 || ComboBox2 > std::int32_t(Packs.size())) return {};
+  return Packs[std::size_t(ComboBox2 - 1)];
+}
+
 void PlayType::FormClose() {
-  RegistryWrite(registry_, {{"ShowBackground", CheckText(CheckBox1)},
-                            {"RandomLevels", CheckText(CheckBox2)},
-                            {"FixedBitCount", CheckText(CheckBox3)},
-                            {"FixedRatio", CheckText(CheckBox4)},
-                            {"FixedSize", CheckText(CheckBox5)},
-                            {"PlayMode", std::to_string(RadioGroup1)},
-                            {"BitCount", std::to_string(RadioGroup2)},
-                            {"SimultanTanks", std::to_string(ComboBox1)}});
+  std::vector<StoredValue> values{{"ShowBackground", CheckText(CheckBox1)},
+                                  {"RandomLevels", CheckText(CheckBox2)},
+                                  {"FixedBitCount", CheckText(CheckBox3)},
+                                  {"FixedRatio", CheckText(CheckBox4)},
+                                  {"FixedSize", CheckText(CheckBox5)},
+                                  {"PlayMode", std::to_string(RadioGroup1)},
+                                  {"BitCount", std::to_string(RadioGroup2)},
+                                  {"SimultanTanks", std::to_string(ComboBox1)}};
+  // A resting list keeps the stored choice for a later run that has the pack.
+  const bool packChosen = Enabled(C::ComboBox2);
+  if (packChosen) values.push_back({"LevelPack", ChosenPack()});
+  RegistryWrite(registry_, values);
   GameState& s = target_.S;
+  if (packChosen && ComboBox2 > 0) s.LevelsDir = PackFolder(packSettings_.PacksDir, ChosenPack());
   s.SimultanTanks = ShownTankCount();
   s.ShowBackground = CheckBox1;
   const std::string background = BackgroundFile(s.ProgramDir);

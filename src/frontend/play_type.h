@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "media/display_modes.h"
 #include "media/pixels.h"
@@ -33,22 +34,34 @@ struct SettingsTarget {
   PictureLoader LoadPicture;
 };
 
+// Where the player's level packs are found, and whether the command line chose
+// the levels already (then no pack is applied).
+struct PackSettings {
+  std::string PacksDir;
+  bool LevelsDirGiven = false;
+};
+
 // The dialog's controls in tab order.
-enum class PlayTypeControl { RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, BitBtn1 };
+enum class PlayTypeControl {
+  RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, ComboBox2, BitBtn1
+};
 
 enum class DialogKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Other };
 
 class PlayType {
  public:
   static constexpr const char* Caption = "Tamberlock";
-  static constexpr std::int32_t ClientWidth = 193, ClientHeight = 349;
+  // The level pack's group sits below the others, so the dialog is taller
+  // than its first 349 pixels by that group.
+  static constexpr std::int32_t ClientWidth = 193, ClientHeight = 405;
+  static constexpr const char* ShippedLevels = "Shipped levels";
   static constexpr std::array<const char*, 2> PlayModes{"Single player mode", "Multiplayer mode"};
   static constexpr std::array<const char*, 3> BitCounts{"8", "16", "24"};
   static constexpr std::array<const char*, 8> TankCounts{"2", "3", "4", "5", "6", "7", "8", "9"};
 
   // Dialog creation: the background box needs the picture, and the stored
   // values replace the controls' initial states.
-  PlayType(Store& registry, SettingsTarget target);
+  PlayType(Store& registry, SettingsTarget target, PackSettings packs = {});
 
   // Control states; the indexes always name an item of their list.
   std::int32_t RadioGroup1 = 0;  // play mode
@@ -56,6 +69,10 @@ class PlayType {
   bool CheckBox1Enabled = false;
   std::int32_t RadioGroup2 = 1;  // bit count
   std::int32_t ComboBox1 = -1;   // enemy tanks at once
+  // The level pack: 0 the shipped levels, then the packs found, by name.
+  std::vector<std::string> Packs;
+  std::int32_t ComboBox2 = 0;
+  std::vector<std::string> PackItems() const;
   PlayTypeControl Focus = PlayTypeControl::RadioGroup1;
 
   // The keyboard: Tab and Shift+Tab move between controls, arrows choose in
@@ -74,6 +91,8 @@ class PlayType {
   // The number of enemy tanks the list shows: 6 when it shows none.
   std::int32_t ShownTankCount() const;
   std::int32_t ChosenBitCount() const;
+  // The chosen pack's name; empty for the shipped levels.
+  std::string ChosenPack() const;
 
  private:
   enum class Result { Open, Ok, CloseBox };
@@ -83,6 +102,8 @@ class PlayType {
 
   Store& registry_;
   SettingsTarget target_;
+  PackSettings packSettings_;
+  std::string storedPack_;
   Result result_ = Result::Open;
 };
 

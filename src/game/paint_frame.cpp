@@ -60,19 +60,22 @@ int PowerUpSprite(std::uint8_t kind) {
   return kind <= 8 ? sprites[kind] : -1;
 }
 
-void PaintGround(Game& g) {
-  const GameState& s = g.S;
+void PaintGround(Game& g) { PaintGround(g.S, g.Display); }
+
+void PaintGround(const GameState& s, Surface& display) {
   for (std::int32_t i = 0; i < s.BlockCount; ++i) {
     const TBlock& b = s.Blocks[std::size_t(i)];
     if (!b.Present) continue;
-    if (b.Kind == BlockWater) g.Display.Draw(SprVatten, b.X, b.Y);
-    else if (b.Kind == BlockBridge) g.Display.Draw(SprBro, b.X, b.Y);
-    else if (b.Kind == BlockSand) g.Display.Draw(SprSand, b.X, b.Y);
+    if (b.Kind == BlockWater) display.Draw(SprVatten, b.X, b.Y);
+    else if (b.Kind == BlockBridge) display.Draw(SprBro, b.X, b.Y);
+    else if (b.Kind == BlockSand) display.Draw(SprSand, b.X, b.Y);
   }
 }
 
-void PaintHome(Game& g) {
-  g.Display.Draw(g.S.HomeShield < 1 ? SprHemmet : SprHemmetSkold, HomeX, HomeY);
+void PaintHome(Game& g) { PaintHome(g.S, g.Display); }
+
+void PaintHome(const GameState& s, Surface& display) {
+  display.Draw(s.HomeShield < 1 ? SprHemmet : SprHemmetSkold, HomeX, HomeY);
 }
 
 void PaintShots(Game& g) {
@@ -102,18 +105,19 @@ void PaintTanks(Game& g) {
   }
 }
 
-void PaintUpperLayer(Game& g) {
-  const GameState& s = g.S;
+void PaintUpperLayer(Game& g) { PaintUpperLayer(g.S, g.Display); }
+
+void PaintUpperLayer(const GameState& s, Surface& display) {
   for (std::int32_t i = 0; i < s.BlockCount; ++i) {
     const TBlock& b = s.Blocks[std::size_t(i)];
     if (!b.Present) continue;
     if (b.Kind == BlockForest) {
-      g.Display.Draw(SprSkog, b.X, b.Y);
+      display.Draw(SprSkog, b.X, b.Y);
     } else if (b.Kind == BlockBrick) {
-      g.Display.Draw(SprTegel, b.X, b.Y);
+      display.Draw(SprTegel, b.X, b.Y);
     } else if (b.Kind == BlockStone) {
       const int sprite = StoneSprite(b.Strength);
-      if (sprite >= 0) g.Display.Draw(sprite, b.X, b.Y);
+      if (sprite >= 0) display.Draw(sprite, b.X, b.Y);
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/game_state.h"
+#include "media/surface.h"
 
 namespace tl {
 struct Game;
@@ -9,6 +10,11 @@ int TankSprite(const TTank& t);
 int ShotSprite(const GameState& s, const TShot& shot);  // the owner's current ammunition decides
 int StoneSprite(std::int32_t strength);                 // -1: nothing painted
 int PowerUpSprite(std::uint8_t kind);                   // -1: nothing painted
+
+// The map's layers on any surface, for pictures of a level outside of play.
+void PaintGround(const GameState& s, Surface& display);
+void PaintHome(const GameState& s, Surface& display);
+void PaintUpperLayer(const GameState& s, Surface& display);
 
 // The play frame's layers, painted in this order around the world update.
 void PaintGround(Game& g);      // water, bridge, sand

@@ -101,4 +101,6 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
   return fallback;
 }
 
+bool IniFile::HasSection(std::string_view section) const { return sections_.count(LowerCase(section)) != 0; }
+
 }  // namespace tl

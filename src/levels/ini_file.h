@@ -30,6 +30,8 @@ class IniFile {
 
   // The value of the key, or fallback when the section or the key is absent.
   std::string ReadString(std::string_view section, std::string_view key, const std::string& fallback) const;
+  // Whether the file has a section of that name, with keys or without.
+  bool HasSection(std::string_view section) const;
 
  private:
   struct Span {

@@ -1,23 +1,14 @@
 #include "levels/level_loader.h"
 
-#include <array>
-
 #include "game/game.h"
 #include "game/messages.h"
+#include "levels/block_kinds.h"
 #include "levels/ini_file.h"
 #include "levels/str_to_int.h"
 
 namespace tl {
 
 namespace {
-
-struct BlockSize {
-  std::int32_t Width, Height, Strength;
-};
-// Stone, forest, water, brick, bridge, sand. Bricks are quarter tiles.
-constexpr std::array<BlockSize, 6> BlockSizes = {{
-    {40, 40, 4}, {40, 40, 0}, {40, 40, 0}, {20, 20, 1}, {40, 40, 8}, {40, 40, 0},
-}};
 
 // Waves 0 to 8 belong to the level; the voice clips 9 to 12 may play on.
 constexpr int LastLevelWave = WaveSweepDown;
@@ -128,17 +119,7 @@ void LoadLevel(Game& g, const std::string& fileName) {
 void AddBlock(Game& g, std::uint8_t kind, std::int32_t left, std::int32_t top) {
   GameState& s = g.S;
   if (s.BlockCount < 0 || s.BlockCount >= MaxBlocks) return;  // the map is full: the excess is ignored
-  TBlock& b = s.Blocks[std::size_t(s.BlockCount)];
-  b.Kind = kind;
-  b.X = left;
-  b.Y = top;
-  b.Present = true;
-  // A kind without a size is never drawn and meets nothing, but takes its place.
-  if (kind < BlockSizes.size()) {
-    b.Width = BlockSizes[kind].Width;
-    b.Height = BlockSizes[kind].Height;
-    b.Strength = BlockSizes[kind].Strength;
-  }
+  s.Blocks[std::size_t(s.BlockCount)] = MapBlock(kind, left, top);
   ++s.BlockCount;
 }
 

@@ -19,6 +19,8 @@ std::string Describe(const CommandLine& c) {
   if (c.Display == StartDisplay::FullScreen) d += "fullscreen ";
   if (c.Display == StartDisplay::Window) d += "window ";
   if (c.NoDialog) d += "nodialog ";
+  if (c.Edit) d += "edit" + (c.EditFile ? "=" + *c.EditFile : std::string()) + " ";
+  if (c.CheckLevel) d += "check=" + *c.CheckLevel + " ";
   return d;
 }
 
@@ -33,6 +35,13 @@ TEST(CommandLine, ReadsEachOptionAndRefusesWhatItDoesNotKnow) {
       {{"--fullscreen", "--window"}, true, "window "},       // the last word wins
       {{"--window", "--fullscreen"}, true, "fullscreen "},
       {{"--no-dialog", "--levels", "x"}, true, "levels=x nodialog "},
+      {{"--edit"}, true, "edit "},
+      {{"--edit", "my.tlv"}, true, "edit=my.tlv "},
+      {{"--edit=my.tlv"}, true, "edit=my.tlv "},
+      {{"--edit", "--levels", "p"}, true, "levels=p edit "},  // an option after it is no file
+      {{"--levels", "p", "--edit"}, true, "levels=p edit "},
+      {{"--check-level", "level1.tlv"}, true, "check=level1.tlv "},
+      {{"--check-level"}, false, ""},
       {{"--levels"}, false, ""},
       {{"--bogus"}, false, ""},
       {{"-h"}, false, ""},

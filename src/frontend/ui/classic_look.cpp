@@ -25,6 +25,7 @@ constexpr ImU32 Text = Colour(0, 0, 0);
 constexpr ImU32 GrayText = Colour(128, 128, 128);
 constexpr ImU32 Selection = Colour(10, 36, 106);
 constexpr float LineHeight = 13;
+constexpr int MaxDropDownRows = 8;
 
 ImDrawList& Draw() { return *ImGui::GetWindowDrawList(); }
 
@@ -307,33 +308,38 @@ int ListBox(const char* id, const Rect& r, const std::vector<std::string>& items
 }
 
 bool DropDownList(const char* id, const Rect& r, const char* const* items, int count, int& chosen, bool focused,
-                  bool& clicked) {
-  clicked = Hit(id, r);
+                  bool& clicked, bool enabled) {
+  clicked = Hit(id, r) && enabled;
   if (clicked) ImGui::OpenPopup(id);
-  Fill(r.X, r.Y, r.W, r.H, Highlight);
+  Fill(r.X, r.Y, r.W, r.H, enabled ? Highlight : Face);
   Sunken(r);
   const Rect button{r.X + r.W - 2 - 16, r.Y + 2, 16, r.H - 4};
   Fill(button.X, button.Y, button.W, button.H, Face);
   Raised(button);
   const float ax = button.X + 5, ay = button.Y + button.H / 2 - 1;
-  Draw().AddTriangleFilled(ImVec2(ax, ay), ImVec2(ax + 7, ay), ImVec2(ax + 3.5f, ay + 4), Text);
+  Draw().AddTriangleFilled(ImVec2(ax, ay), ImVec2(ax + 7, ay), ImVec2(ax + 3.5f, ay + 4), enabled ? Text : GrayText);
   const bool has = chosen >= 0 && chosen < count;
   const Rect text{r.X + 3, r.Y + 3, button.X - r.X - 4, r.H - 6};
   if (focused) Fill(text.X, text.Y, text.W, text.H, Selection);
   if (focused) FocusFrame(text.X, text.Y, text.W, text.H);
-  if (has) DrawText(text.X + 2, r.Y + (r.H - LineHeight) / 2, items[chosen], focused ? Highlight : Text);
+  if (has) DrawText(text.X + 2, r.Y + (r.H - LineHeight) / 2, items[chosen], focused ? Highlight : enabled ? Text : GrayText);
 
-  // The list drops down, or up where the window has no room below it.
+  // The list drops down, or up where the window has no room below it; a long
+  // one shows some rows at a time and scrolls.
   bool changed = false;
-  const float listHeight = float(count) * LineHeight + 2;
+  const int rows = std::min(count, MaxDropDownRows);
+  const float listHeight = float(rows) * LineHeight + 2;
   const float below = r.Y + r.H;
   const float y = below + listHeight <= ImGui::GetWindowHeight() ? below : r.Y - listHeight;
+  const bool scrolls = count > rows;
   ImGui::SetNextWindowPos(ImVec2(r.X, y));
   ImGui::SetNextWindowSize(ImVec2(r.W, listHeight));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(1, 1));
-  if (ImGui::BeginPopup(id, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar)) {
+  if (ImGui::BeginPopup(id, ImGuiWindowFlags_NoMove | (scrolls ? 0 : ImGuiWindowFlags_NoScrollbar))) {
+    const float scroll = ImGui::GetScrollY();
+    const float width = r.W - 2 - (scrolls ? ImGui::GetStyle().ScrollbarSize : 0);
     for (int i = 0; i < count; ++i) {
-      const Rect row{r.X + 1, y + 1 + float(i) * LineHeight, r.W - 2, LineHeight};
+      const Rect row{r.X + 1, y + 1 + float(i) * LineHeight - scroll, width, LineHeight};
       ImGui::PushID(i);
       const bool picked = Hit("##item", row);
       const bool lit = ImGui::IsItemHovered() || (!ImGui::IsAnyItemHovered() && i == chosen);

@@ -42,8 +42,9 @@ void EtchedLine(float x, float y, float w);
 int ListBox(const char* id, const Rect& r, const std::vector<std::string>& items, int selected, bool focused);
 // The sunken white box of a multi-line text.
 void TextBox(const Rect& r);
-// A drop-down list without typing; the chosen item or -1. Returns true when an item was chosen.
+// A drop-down list without typing; the chosen item or -1. Returns true when an
+// item was chosen. A disabled list is grey and does not open.
 bool DropDownList(const char* id, const Rect& r, const char* const* items, int count, int& chosen, bool focused,
-                  bool& clicked);
+                  bool& clicked, bool enabled = true);
 
 }  // namespace tl::ui

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/dialogs.h"
@@ -19,6 +20,7 @@ constexpr Rect RadioGroup1{0, 0, 193, 65};
 constexpr Rect GroupBox1{0, 72, 193, 65};
 constexpr Rect GroupBox2{0, 144, 193, 89};
 constexpr Rect GroupBox3{0, 240, 193, 65};
+constexpr Rect GroupBox4{0, 312, 193, 49};
 constexpr Rect Panel1{0, PlayType::ClientHeight - 41, 193, 41};
 
 constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }
@@ -71,6 +73,16 @@ void DrawPlayType(PlayType& d) {
     d.ComboBox1 = chosen;
   if (clicked) d.Focus = C::ComboBox1;
 
+  GroupBox(GroupBox4, "Level pack");
+  const std::vector<std::string> packs = d.PackItems();
+  std::vector<const char*> items;
+  for (const std::string& p : packs) items.push_back(p.c_str());
+  int pack = d.ComboBox2;
+  if (DropDownList("##pack", Inside(GroupBox4, 8, 20, 177, 21), items.data(), int(items.size()), pack,
+                   d.Focus == C::ComboBox2, clicked, d.Enabled(C::ComboBox2)))
+    d.ComboBox2 = pack;
+  if (clicked) d.Focus = C::ComboBox2;
+
   if (PushButton("##ok", Inside(Panel1, 110, 8, 75, 25), "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
 }
 
@@ -90,8 +102,8 @@ void RunPlayType(PlayType& dialog) {
   });
 }
 
-bool ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip) {
-  PlayType dialog(registry, std::move(target));
+bool ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip, PackSettings packs) {
+  PlayType dialog(registry, std::move(target), std::move(packs));
   if (skip)
     dialog.PressOk();
   else
