@@ -14,7 +14,9 @@
 #include "frontend/command_line.h"
 #include "frontend/file_store.h"
 #include "frontend/main_form.h"
+#include "frontend/program_recording.h"
 #include "frontend/two_player_start.h"
+#include "frontend/ui/demo_player.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
@@ -99,6 +101,12 @@ int main(int argc, char** argv) {
     std::printf("%s\n", tl::ProgramVersionText);
     return 0;
   }
+  // Every game is recorded; a file that must not be written stops us before anything shows.
+  tl::RecordingFiles recording;
+  const tl::RecordingOpened opened = tl::OpenRecording(recording, options, std::getenv);
+  for (const std::string& text : {opened.Error, opened.Warning})
+    if (!text.empty()) std::fprintf(stderr, "tamberlock: %s\n", text.c_str());
+  if (!opened.Error.empty()) return 2;
 
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
   // A game controller's A is the bottom face button whatever is printed on it.
@@ -109,6 +117,11 @@ int main(int argc, char** argv) {
   }
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+  if (options.Demo != tl::DemoPace::None) {
+    const int status = tl::ui::PlayRecordedGame(options);
+    SDL_Quit();
+    return status;
+  }
   {
     tl::SdlDisplay display;
     if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
@@ -142,7 +155,9 @@ int main(int argc, char** argv) {
     tl::SdlMessageBoxes boxes(display.Window());
     tl::FileStore registry(tl::ConfigDirectory());
     tl::ui::ImGuiInputBox nameBox(display.Window());
-    tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
+    tl::RecordedInput keys(input);
+    tl::GameRecorder recorder(recording, keys);
+    tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
     tl::ConnectSession(net, form);
@@ -165,6 +180,7 @@ int main(int argc, char** argv) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
+    if (!recording.Empty()) recorder.Start(form, "levels " + form.S.LevelsDir);
     if (options.Display == tl::StartDisplay::FullScreen) form.ToggleFullScreen();
     SDL_StartTextInput();
 
@@ -199,6 +215,8 @@ int main(int argc, char** argv) {
       net.Receive();
       chat.Update();
     }
+    for (const std::string& error : tl::FinishRecording(recorder, recording))
+      std::fprintf(stderr, "tamberlock: %s\n", error.c_str());
     form.FormClose();
   }
   SDL_Quit();

@@ -14,12 +14,19 @@ inline constexpr const char* ProgramVersionText = "Tamberlock 1.6c";
 
 enum class StartDisplay { AsStored, FullScreen, Window };
 
+// A recorded game played back: on screen at its own pace, or as fast as it goes.
+enum class DemoPace { None, OnScreen, AsFastAsItCan };
+
 struct CommandLine {
   bool Help = false;
   bool Version = false;
   std::optional<std::string> LevelsDir;  // play the level files in this folder
   StartDisplay Display = StartDisplay::AsStored;
   bool NoDialog = false;  // skip the settings dialog, as if OK was pressed
+  std::optional<std::string> RecordFile;  // write the game into this file
+  bool NoKeep = false;                    // keep no copy among the recent games
+  DemoPace Demo = DemoPace::None;
+  std::string DemoFile;
 };
 
 struct CommandLineResult {

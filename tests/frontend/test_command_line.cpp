@@ -19,6 +19,10 @@ std::string Describe(const CommandLine& c) {
   if (c.Display == StartDisplay::FullScreen) d += "fullscreen ";
   if (c.Display == StartDisplay::Window) d += "window ";
   if (c.NoDialog) d += "nodialog ";
+  if (c.RecordFile) d += "record=" + *c.RecordFile + " ";
+  if (c.NoKeep) d += "nokeep ";
+  if (c.Demo == DemoPace::OnScreen) d += "playdemo=" + c.DemoFile + " ";
+  if (c.Demo == DemoPace::AsFastAsItCan) d += "timedemo=" + c.DemoFile + " ";
   return d;
 }
 
@@ -33,6 +37,15 @@ TEST(CommandLine, ReadsEachOptionAndRefusesWhatItDoesNotKnow) {
       {{"--fullscreen", "--window"}, true, "window "},       // the last word wins
       {{"--window", "--fullscreen"}, true, "fullscreen "},
       {{"--no-dialog", "--levels", "x"}, true, "levels=x nodialog "},
+      {{"--record", "a.sim", "--no-keep"}, true, "record=a.sim nokeep "},
+      {{"--record=b.sim"}, true, "record=b.sim "},
+      {{"--playdemo", "a.sim"}, true, "playdemo=a.sim "},
+      {{"--timedemo", "a.sim", "--levels", "x"}, true, "levels=x timedemo=a.sim "},
+      {{"--playdemo", "a.sim", "--timedemo", "b.sim"}, true, "timedemo=b.sim "},
+      {{"--record"}, false, ""},
+      {{"--timedemo"}, false, ""},
+      {{"--no-keep=1"}, false, ""},
+      {{"--record", "a.sim", "--playdemo", "b.sim"}, false, ""},
       {{"--levels"}, false, ""},
       {{"--bogus"}, false, ""},
       {{"-h"}, false, ""},
