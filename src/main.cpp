@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
   if (options.Demo != tl::DemoPace::None) {
-    const int status = tl::ui::PlayRecordedGame(options);
+    const int status = tl::ui::PlayRecordedGame(options, ProgramDirectory());
     SDL_Quit();
     return status;
   }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frontend/disk_writes.h"
+
 namespace tl {
 
 namespace {
@@ -101,13 +103,6 @@ class StoreLock {
   int fd_;
 };
 
-void SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::string ConfigDirectory() {
@@ -195,15 +190,7 @@ std::optional<std::string> FileStore::Get(const std::string& key, const std::str
   return value->second;
 }
 
-bool FileStore::WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(std::size_t(n));
-  }
-  return true;
-}
+bool FileStore::WriteAll(int fd, std::string_view bytes) { return WriteAllBytes(fd, bytes); }
 
 bool FileStore::Put(const std::string& key, const std::vector<StoredValue>& values) {
   if (path_.empty()) return false;

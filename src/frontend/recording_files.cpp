@@ -11,28 +11,13 @@
 #include <filesystem>
 #include <tuple>
 
+#include "frontend/disk_writes.h"
+
 namespace tl {
 
 namespace {
 
 std::string Reason() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(std::size_t(n));
-  }
-  return true;
-}
-
-void SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -178,7 +163,7 @@ void RecordingFiles::Write(const std::string& lines) {
 
 void RecordingFiles::Drain() {
   for (Target& t : targets_)
-    if (t.Fd >= 0 && t.Error.empty() && !WriteAll(t.Fd, buffer_)) t.Error = Reason();
+    if (t.Fd >= 0 && t.Error.empty() && !WriteAllBytes(t.Fd, buffer_)) t.Error = Reason();
   buffer_.clear();
 }
 

@@ -17,15 +17,6 @@ namespace tl::ui {
 
 namespace {
 
-std::string ProgramDirectory() {
-  std::string dir = ".";
-  if (char* base = SDL_GetBasePath()) {
-    dir = base;
-    SDL_free(base);
-  }
-  return WithTrailingSeparator(dir);
-}
-
 // Shows each tick at its moment in the recording, or as soon as it can. The
 // player's keys do nothing; Escape or closing the window stops.
 class Pace : public ScriptPace {
@@ -62,7 +53,7 @@ class Pace : public ScriptPace {
 
 }  // namespace
 
-int PlayRecordedGame(const CommandLine& options) {
+int PlayRecordedGame(const CommandLine& options, const std::string& programDirectory) {
   const bool onScreen = options.Demo == DemoPace::OnScreen;
   SdlDisplay display;
   if (!display.Create("Tamberlock 1.6c - recorded game")) {
@@ -92,7 +83,7 @@ int PlayRecordedGame(const CommandLine& options) {
   display.Show();
   if (!display.Initialize()) return fail(std::string("the display cannot be used: ") + SDL_GetError(), 1);
 
-  const std::string programDir = ProgramDirectory();
+  const std::string programDir = WithTrailingSeparator(programDirectory);
   DemoPlayback demo(surface, sound ? static_cast<SoundList&>(*sound) : silence, boxes, programDir,
                     options.LevelsDir.value_or(programDir + "levels/"));
   Pace pace(onScreen);
