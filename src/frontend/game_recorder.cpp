@@ -34,6 +34,50 @@ std::string ReceiveLine(std::int32_t type, std::string_view text) {
 
 }  // namespace
 
+std::string InputLines(ScriptInput& script, const InputBits& reading, const ScriptDevice& device) {
+  if (script.Poll() == reading) return {};
+  std::string out;
+  const auto keyBits = [](const std::set<Key>& keys) {
+    return KeyboardStates([&](Key k) { return keys.count(k) > 0; });
+  };
+  // A key the reading no longer has: let go while another window had the keyboard.
+  for (auto k = script.Held.begin(); k != script.Held.end();) {
+    if ((keyBits({*k}) & ~reading).any()) {
+      out += std::string("release ") + ScriptKeyName(*k) + "\n";
+      k = script.Held.erase(k);
+    } else {
+      ++k;
+    }
+  }
+  InputBits rest = reading & ~keyBits(script.Held);
+  // Directions the keys do not give come from the joystick's axes; an axis
+  // cannot point both ways, so a key stands in for the second direction.
+  const auto axis = [&](int negative, int positive, std::int32_t now, Key second) -> std::int32_t {
+    if (rest[negative] && rest[positive]) {
+      out += std::string("hold ") + ScriptKeyName(second) + "\n";
+      script.Held.insert(second);
+      rest.reset(positive);
+    }
+    if (rest[negative]) return -1000;
+    if (rest[positive]) return 1000;
+    return (now < 0 && reading[negative]) || (now > 0 && reading[positive]) ? now : 0;
+  };
+  const std::int32_t x = axis(IsLeft, IsRight, script.JoyX, Key::Right);
+  const std::int32_t y = axis(IsUp, IsDown, script.JoyY, Key::Down);
+  if (x != script.JoyX || y != script.JoyY)
+    out += std::string(device.Axes) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  script.JoyX = x;
+  script.JoyY = y;
+  for (int n = 1; n <= 32; ++n) {
+    const std::size_t b = std::size_t(Button(n));
+    const bool down = rest[b] || (script.Buttons[b] && reading[b]);
+    if (down == script.Buttons[b]) continue;
+    out += std::string(device.Buttons) + " " + std::to_string(n) + (down ? " down\n" : " up\n");
+    script.Buttons.set(b, down);
+  }
+  return out;
+}
+
 void GameRecorder::Start(MainForm& form, const std::string& note) {
   form_ = &form;
   const GameState& s = form.S;
@@ -70,7 +114,7 @@ void GameRecorder::Handled(const HandledEvent& e) {
     return;
   }
   std::string before;
-  if (const auto reading = input_.TakeReading()) before += InputLines(*reading);
+  if (const auto reading = input_.TakeReading()) before += InputLines(script_, *reading, {"joy", "joybutton"});
   const std::uint32_t mark = form_->DXTimer.LastTick();
   if (e.Type == HandledEvent::FrameTick) {
     // The idle loop ticked once the interval had passed, maybe later.
@@ -112,49 +156,6 @@ std::string GameRecorder::EventLine(const HandledEvent& e) {
     case HandledEvent::DisplayOff: return "display off";
   }
   return {};
-}
-
-std::string GameRecorder::InputLines(const InputBits& reading) {
-  if (script_.Poll() == reading) return {};
-  std::string out;
-  const auto keyBits = [](const std::set<Key>& keys) {
-    return KeyboardStates([&](Key k) { return keys.count(k) > 0; });
-  };
-  // A key the reading no longer has: let go while another window had the keyboard.
-  for (auto k = script_.Held.begin(); k != script_.Held.end();) {
-    if ((keyBits({*k}) & ~reading).any()) {
-      out += std::string("release ") + ScriptKeyName(*k) + "\n";
-      k = script_.Held.erase(k);
-    } else {
-      ++k;
-    }
-  }
-  InputBits rest = reading & ~keyBits(script_.Held);
-  // Directions the keys do not give come from the joystick's axes; an axis
-  // cannot point both ways, so a key stands in for the second direction.
-  const auto axis = [&](int negative, int positive, std::int32_t now, Key second) -> std::int32_t {
-    if (rest[negative] && rest[positive]) {
-      out += std::string("hold ") + ScriptKeyName(second) + "\n";
-      script_.Held.insert(second);
-      rest.reset(positive);
-    }
-    if (rest[negative]) return -1000;
-    if (rest[positive]) return 1000;
-    return (now < 0 && reading[negative]) || (now > 0 && reading[positive]) ? now : 0;
-  };
-  const std::int32_t x = axis(IsLeft, IsRight, script_.JoyX, Key::Right);
-  const std::int32_t y = axis(IsUp, IsDown, script_.JoyY, Key::Down);
-  if (x != script_.JoyX || y != script_.JoyY) out += "joy " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  script_.JoyX = x;
-  script_.JoyY = y;
-  for (int n = 1; n <= 32; ++n) {
-    const std::size_t b = std::size_t(Button(n));
-    const bool down = rest[b] || (script_.Buttons[b] && reading[b]);
-    if (down == script_.Buttons[b]) continue;
-    out += "joybutton " + std::to_string(n) + (down ? " down\n" : " up\n");
-    script_.Buttons.set(b, down);
-  }
-  return out;
 }
 
 void GameRecorder::Put(const std::string& before, const std::string& line, bool repeatable) {

@@ -51,6 +51,15 @@ class RecordedInput : public InputSource {
   std::optional<InputBits> reading_;
 };
 
+// The commands that set one joystick of a script.
+struct ScriptDevice {
+  const char* Axes;     // "joy"
+  const char* Buttons;  // "joybutton"
+};
+// The lines that make the script's input read what the devices read, and the
+// script's input brought to it.
+std::string InputLines(ScriptInput& script, const InputBits& reading, const ScriptDevice& device);
+
 class GameRecorder : public HandledEvents {
  public:
   GameRecorder(RecordingSink& sink, RecordedInput& input) : sink_(sink), input_(input) {}
@@ -69,7 +78,6 @@ class GameRecorder : public HandledEvents {
   bool Played() const { return played_; }
 
  private:
-  std::string InputLines(const InputBits& reading);
   std::string EventLine(const HandledEvent& event);
   void Put(const std::string& before, const std::string& line, bool repeatable);
   void Flush();
