@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "frontend/program_recording.h"
 #include "frontend/recording_files.h"
 #include "support/front_end_doubles.h"
 
@@ -140,6 +141,41 @@ TEST(RecordingFiles, AGameThatGrowsPastItsLimitStopsWithAWord) {
   const std::string text = Read(dir.Path() / "big.sim");
   EXPECT_EQ(text.size(), 96u + std::string("# The recording stops here: it grew past 100 bytes.\n").size());
   EXPECT_EQ(text.find("dump"), std::string::npos);
+}
+
+// What a run of the program records into, by its command line.
+TEST(OpenRecording, RecordsEveryGameUnlessToldOtherwise) {
+  ScratchDir dir;
+  dir.Write("notes.txt", "my notes\n");
+  dir.Write("blocked/tamberlock", "a file where the folder should be\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string stateHome;
+    bool recording, error, warning;
+  };
+  const std::string file = (dir.Path() / "game.sim").string(), notes = (dir.Path() / "notes.txt").string();
+  const Case cases[] = {
+      {{}, "state", true, false, false},
+      {{"--no-keep"}, "state", false, false, false},
+      {{"--record", file, "--no-keep"}, "state", true, false, false},
+      {{"--record", notes}, "state", false, true, false},
+      {{"--timedemo", file}, "state", false, false, false},
+      {{}, "blocked", false, false, true},
+  };
+  for (const Case& c : cases) {
+    const std::string home = (dir.Path() / c.stateHome).string();
+    const auto env = [&](const char* name) -> const char* {
+      return std::string(name) == "XDG_STATE_HOME" ? home.c_str() : nullptr;
+    };
+    RecordingFiles files;
+    const RecordingOpened opened = OpenRecording(files, ParseCommandLine(c.args).Options, env);
+    std::string line;
+    for (const auto& a : c.args) line += a + " ";
+    EXPECT_EQ(!files.Empty(), c.recording) << line;
+    EXPECT_EQ(!opened.Error.empty(), c.error) << line << opened.Error;
+    EXPECT_EQ(!opened.Warning.empty(), c.warning) << line << opened.Warning;
+  }
+  EXPECT_EQ(Read(dir.Path() / "notes.txt"), "my notes\n");
 }
 
 }  // namespace
