@@ -18,7 +18,9 @@
 #include "frontend/file_store.h"
 #include "frontend/level_packs.h"
 #include "frontend/main_form.h"
+#include "frontend/program_recording.h"
 #include "frontend/two_player_start.h"
+#include "frontend/ui/demo_player.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
@@ -105,6 +107,15 @@ int main(int argc, char** argv) {
   }
   // Checking a level needs no display: it is done before SDL starts.
   if (options.CheckLevel) return tl::CheckLevelFile(*options.CheckLevel, std::cout, std::cerr);
+  // Every game is recorded (the editor's play-tests are not games of the player's);
+  // a file that must not be written stops us before anything shows.
+  tl::RecordingFiles recording;
+  if (!options.Edit) {
+    const tl::RecordingOpened opened = tl::OpenRecording(recording, options, std::getenv);
+    for (const std::string& text : {opened.Error, opened.Warning})
+      if (!text.empty()) std::fprintf(stderr, "tamberlock: %s\n", text.c_str());
+    if (!opened.Error.empty()) return 2;
+  }
 
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
   // A game controller's A is the bottom face button whatever is printed on it.
@@ -115,8 +126,9 @@ int main(int argc, char** argv) {
   }
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-  if (options.Edit) {
-    const int status = tl::ui::RunLevelEditor(options, ProgramDirectory());
+  if (options.Edit || options.Demo != tl::DemoPace::None) {
+    const int status = options.Edit ? tl::ui::RunLevelEditor(options, ProgramDirectory())
+                                    : tl::ui::PlayRecordedGame(options, ProgramDirectory());
     SDL_Quit();
     return status;
   }
@@ -153,7 +165,9 @@ int main(int argc, char** argv) {
     tl::SdlMessageBoxes boxes(display.Window());
     tl::FileStore registry(tl::ConfigDirectory());
     tl::ui::ImGuiInputBox nameBox(display.Window());
-    tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
+    tl::RecordedInput keys(input);
+    tl::GameRecorder recorder(recording, keys);
+    tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
     tl::ConnectSession(net, form);
@@ -176,6 +190,7 @@ int main(int argc, char** argv) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
+    if (!recording.Empty()) recorder.Start(form, "levels " + form.S.LevelsDir);
     if (options.Display == tl::StartDisplay::FullScreen) form.ToggleFullScreen();
     SDL_StartTextInput();
 
@@ -210,6 +225,8 @@ int main(int argc, char** argv) {
       net.Receive();
       chat.Update();
     }
+    for (const std::string& error : tl::FinishRecording(recorder, recording))
+      std::fprintf(stderr, "tamberlock: %s\n", error.c_str());
     form.FormClose();
   }
   SDL_Quit();

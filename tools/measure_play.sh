@@ -5,7 +5,7 @@
 # The settings dialog is skipped (its stored choices apply), F1 starts a game,
 # Enter cuts the intro short, and the player drives up and down and fires
 # for SECONDS (default 20). The
-# store lives in a scratch folder, and sound goes to SDL's dummy driver (the
+# store and the kept games live in a scratch folder, and sound goes to SDL's dummy driver (the
 # mixer still runs).
 set -euo pipefail
 build=${1:-build}
@@ -27,7 +27,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-export TAMBERLOCK_CONFIG_DIR=$work/config TAMBERLOCK_NO_DIALOG=1 SDL_AUDIODRIVER=dummy
+export TAMBERLOCK_CONFIG_DIR=$work/config XDG_STATE_HOME=$work/state TAMBERLOCK_NO_DIALOG=1 SDL_AUDIODRIVER=dummy
 
 "$program" >"$work/log" 2>&1 &
 game_pid=$!

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/disk_writes.h"
 #include "levels/ini_file.h"
 
 namespace tl {
@@ -38,24 +39,6 @@ std::string KeepAside(const std::string& path, std::string& error) {
   if (::link(path.c_str(), aside.c_str()) == 0 || ::rename(path.c_str(), aside.c_str()) == 0) return aside;
   error = "cannot keep " + path + " aside: " + std::strerror(errno);
   return {};
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
-  }
-  return true;
-}
-
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -116,7 +99,7 @@ SavedLevel SaveLevelFile(const std::string& path, const LevelData& level) {
     r.Error = "cannot write in " + folder + ": " + std::strerror(errno);
     return r;
   }
-  bool ok = WriteAll(fd, LevelFileText(level)) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+  bool ok = WriteAllBytes(fd, LevelFileText(level)) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
   int failure = ok ? 0 : errno;
   const auto fail = [&] {
     ok = false;
@@ -129,7 +112,7 @@ SavedLevel SaveLevelFile(const std::string& path, const LevelData& level) {
     ::unlink(temp.c_str());
     return r;
   }
-  SyncFolder(folder);
+  SyncDirectory(folder);
   r.Saved = true;
   return r;
 }

@@ -39,6 +39,24 @@ const std::vector<Option>& Options() {
         "Check the level file FILE, print each problem with its place and exit: 0 sound, 1 problems, "
         "2 unreadable."},
        Takes::Value, [](CommandLine& c, const auto& v) { c.CheckLevel = *v; }},
+      {{"--record", "FILE", false, "Write the game into FILE, a script that tamberlock-sim plays again."},
+       Takes::Value, [](CommandLine& c, const auto& v) { c.RecordFile = *v; }},
+      {{"--no-keep", "", false, "Keep no copy of this game among the ten most recent ones ($XDG_STATE_HOME/tamberlock/games)."}, Takes::Nothing,
+       [](CommandLine& c, const auto&) { c.NoKeep = true; }},
+      {{"--playdemo", "FILE", false, "Show the recorded game in FILE at its own pace; Escape stops it."},
+       Takes::Value,
+       [](CommandLine& c, const auto& v) {
+         c.Demo = DemoPace::OnScreen;
+         c.DemoFile = *v;
+       }},
+      {{"--timedemo", "FILE", false,
+        "Play the recorded game in FILE as fast as it goes and print the frames, the seconds and the frames per "
+        "second."},
+       Takes::Value,
+       [](CommandLine& c, const auto& v) {
+         c.Demo = DemoPace::AsFastAsItCan;
+         c.DemoFile = *v;
+       }},
   };
   return table;
 }
@@ -90,6 +108,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     option->Apply(result.Options, value);
   }
+  if (result.Options.Demo != DemoPace::None && result.Options.RecordFile)
+    result.Error = "--record cannot go with --playdemo or --timedemo";
   return result;
 }
 

@@ -14,6 +14,9 @@ inline constexpr const char* ProgramVersionText = "Tamberlock 1.6c";
 
 enum class StartDisplay { AsStored, FullScreen, Window };
 
+// A recorded game played back: on screen at its own pace, or as fast as it goes.
+enum class DemoPace { None, OnScreen, AsFastAsItCan };
+
 struct CommandLine {
   bool Help = false;
   bool Version = false;
@@ -23,6 +26,10 @@ struct CommandLine {
   bool Edit = false;                     // open the level editor instead of the game
   std::optional<std::string> EditFile;   // ... on this level file
   std::optional<std::string> CheckLevel;  // judge this level file and exit
+  std::optional<std::string> RecordFile;  // write the game into this file
+  bool NoKeep = false;                    // keep no copy among the recent games
+  DemoPace Demo = DemoPace::None;
+  std::string DemoFile;
 };
 
 struct CommandLineResult {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frontend/disk_writes.h"
+
 namespace tl {
 
 namespace {
@@ -82,16 +84,6 @@ ReadResult ReadSmallFile(const std::string& path, std::string& out) {
   return result;
 }
 
-bool WriteAllTo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(std::size_t(n));
-  }
-  return true;
-}
-
 // Copies the whole file, however large, into a new file that must not exist yet.
 enum class CopyResult { Done, Exists, Failed };
 CopyResult CopyToNewFile(const std::string& from, const std::string& to) {
@@ -112,7 +104,7 @@ CopyResult CopyToNewFile(const std::string& from, const std::string& to) {
       ok = n == 0;
       break;
     }
-    if (!WriteAllTo(out, std::string_view(buffer, std::size_t(n)))) {
+    if (!WriteAllBytes(out, std::string_view(buffer, std::size_t(n)))) {
       ok = false;
       break;
     }
@@ -144,13 +136,6 @@ class StoreLock {
  private:
   int fd_;
 };
-
-void SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -257,7 +242,7 @@ std::optional<std::string> FileStore::Get(const std::string& key, const std::str
   return value->second;
 }
 
-bool FileStore::WriteAll(int fd, std::string_view bytes) { return WriteAllTo(fd, bytes); }
+bool FileStore::WriteAll(int fd, std::string_view bytes) { return WriteAllBytes(fd, bytes); }
 
 bool FileStore::Put(const std::string& key, const std::vector<StoredValue>& values) {
   if (path_.empty()) return false;

@@ -47,9 +47,40 @@ void MainForm::FormClose() { HighScores.Write(registry_); }
 
 bool MainForm::OfferHighScore() { return HighScores.Offer(nameBox_, S.TotalScore, S.LevelsWon, S.Cheated); }
 
-void MainForm::KeyDown(Key key, bool alt) { FormKeyDown(G, key, alt); }
-void MainForm::KeyUp(Key key) { FormKeyUp(G, key); }
-void MainForm::KeyPress(char ch) { FormKeyPress(G, ch); }
+void MainForm::DXDrawInitialize() {
+  G.EnableFrameTimer(true);
+  Heard({HandledEvent::DisplayOn});
+}
+
+void MainForm::DXDrawFinalize() {
+  G.EnableFrameTimer(false);
+  Heard({HandledEvent::DisplayOff});
+}
+
+void MainForm::Activate() {
+  DXTimer.Activate(G.Now());
+  Heard({HandledEvent::Activated});
+}
+
+void MainForm::Deactivate() {
+  DXTimer.Deactivate();
+  Heard({HandledEvent::Deactivated});
+}
+
+void MainForm::KeyDown(Key key, bool alt) {
+  FormKeyDown(G, key, alt);
+  Heard({HandledEvent::KeyDown, key, alt});
+}
+
+void MainForm::KeyUp(Key key) {
+  FormKeyUp(G, key);
+  Heard({HandledEvent::KeyUp, key});
+}
+
+void MainForm::KeyPress(char ch) {
+  FormKeyPress(G, ch);
+  Heard({HandledEvent::KeyPress, Key::Other, false, ch});
+}
 
 void MainForm::DXPlay1AddPlayer(const TDXPlayPlayer& player) {
   // Only the other player is announced, never this side's own.
@@ -60,17 +91,30 @@ void MainForm::DXPlay1DeletePlayer(const TDXPlayPlayer& player) { OtherPlayerLef
 
 void MainForm::DXPlay1Message(const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
   OnMessage(G, data, size, from.Name);
+  Heard({HandledEvent::Message, Key::Other, false, 0, data, size});
 }
 
-void MainForm::DXPlay1BecomeHost() { BecomeHost(G); }
+void MainForm::DXPlay1BecomeHost() {
+  BecomeHost(G);
+  Heard({HandledEvent::BecameHost});
+}
 
 void MainForm::PaintTitle() { PaintTitleScreen(G, HighScores); }
 
 void MainForm::Pump() {
   const std::uint32_t now = G.Now();
-  if (Timer2.Fire(now)) Timer2Timer(G);
-  if (Timer1.Fire(now)) Timer1Timer(G);
-  if (DXTimer.Poll(G.Now())) DXTimerTimer(G);
+  if (Timer2.Fire(now)) {
+    Timer2Timer(G);
+    Heard({HandledEvent::Second});
+  }
+  if (Timer1.Fire(now)) {
+    Timer1Timer(G);
+    Heard({HandledEvent::EntryTimer});
+  }
+  if (DXTimer.Poll(G.Now())) {
+    DXTimerTimer(G);
+    Heard({HandledEvent::FrameTick});
+  }
 }
 
 std::optional<std::uint32_t> MainForm::SleepBudget() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "frontend/handled_events.h"
 #include "frontend/high_scores.h"
 #include "frontend/input_box.h"
 #include "frontend/play_type.h"
@@ -55,10 +56,10 @@ class MainForm : public LevelFlow {
   // Closing the main window by any means writes the high-score table.
   void FormClose();
 
-  void DXDrawInitialize() { G.EnableFrameTimer(true); }
-  void DXDrawFinalize() { G.EnableFrameTimer(false); }
-  void Activate() { DXTimer.Activate(G.Now()); }
-  void Deactivate() { DXTimer.Deactivate(); }
+  void DXDrawInitialize();
+  void DXDrawFinalize();
+  void Activate();
+  void Deactivate();
 
   void KeyDown(Key key, bool alt);
   void KeyUp(Key key);
@@ -79,6 +80,9 @@ class MainForm : public LevelFlow {
   // The chat window, hidden until called up.
   TChatform Chatform;
 
+  // Hears every event after its handler has run (a recorder); null for none.
+  void Listen(HandledEvents* listener) { listener_ = listener; }
+
   bool CloseRequested() const { return closeRequested_; }
   bool FullScreenRequested() { return std::exchange(fullScreenRequested_, false); }
 
@@ -91,12 +95,17 @@ class MainForm : public LevelFlow {
   bool OfferHighScore() override;
 
  private:
+  void Heard(const HandledEvent& event) {
+    if (listener_) listener_->Handled(event);
+  }
+
   NoStore noStore_;
   NoInputBox noBoxes_;
   Store& registry_;
   InputBox& nameBox_;
   bool closeRequested_ = false;
   bool fullScreenRequested_ = false;
+  HandledEvents* listener_ = nullptr;
 };
 
 // "levels/" beside the program; ProgramDir always ends in one separator.

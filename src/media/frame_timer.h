@@ -17,6 +17,8 @@ class FrameTimer {
   bool Running() const { return running_; }  // wanted (enabled and started)
   bool Hooked() const { return hooked_; }    // actually ticking now
   bool AppActive() const { return active_; }
+  // The clock at the last tick, or when ticking last began.
+  std::uint32_t LastTick() const { return lastTick_; }
 
   // The window gained or lost the focus.
   void Activate(std::uint32_t now);

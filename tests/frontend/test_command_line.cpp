@@ -21,6 +21,10 @@ std::string Describe(const CommandLine& c) {
   if (c.NoDialog) d += "nodialog ";
   if (c.Edit) d += "edit" + (c.EditFile ? "=" + *c.EditFile : std::string()) + " ";
   if (c.CheckLevel) d += "check=" + *c.CheckLevel + " ";
+  if (c.RecordFile) d += "record=" + *c.RecordFile + " ";
+  if (c.NoKeep) d += "nokeep ";
+  if (c.Demo == DemoPace::OnScreen) d += "playdemo=" + c.DemoFile + " ";
+  if (c.Demo == DemoPace::AsFastAsItCan) d += "timedemo=" + c.DemoFile + " ";
   return d;
 }
 
@@ -42,6 +46,15 @@ TEST(CommandLine, ReadsEachOptionAndRefusesWhatItDoesNotKnow) {
       {{"--levels", "p", "--edit"}, true, "levels=p edit "},
       {{"--check-level", "level1.tlv"}, true, "check=level1.tlv "},
       {{"--check-level"}, false, ""},
+      {{"--record", "a.sim", "--no-keep"}, true, "record=a.sim nokeep "},
+      {{"--record=b.sim"}, true, "record=b.sim "},
+      {{"--playdemo", "a.sim"}, true, "playdemo=a.sim "},
+      {{"--timedemo", "a.sim", "--levels", "x"}, true, "levels=x timedemo=a.sim "},
+      {{"--playdemo", "a.sim", "--timedemo", "b.sim"}, true, "timedemo=b.sim "},
+      {{"--record"}, false, ""},
+      {{"--timedemo"}, false, ""},
+      {{"--no-keep=1"}, false, ""},
+      {{"--record", "a.sim", "--playdemo", "b.sim"}, false, ""},
       {{"--levels"}, false, ""},
       {{"--bogus"}, false, ""},
       {{"-h"}, false, ""},

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "../../tools/sim/state_fields.h"
+#include "game/state_fields.h"
 
 namespace tl::test {
 
@@ -17,14 +17,14 @@ inline std::string StateText(GameState& s) {
     else
       o << name << '=' << v << ' ';
   };
-  for (TTank& t : s.Tanks) sim::VisitTank(t, put);
-  for (TShot& shot : s.Shots) sim::VisitShot(shot, put);
-  for (TMine& m : s.Mines) sim::VisitMine(m, put);
-  for (TBlock& b : s.Blocks) sim::VisitBlock(b, put);
-  for (TPowerUp& p : s.PowerUps) sim::VisitPowerUp(p, put);
-  for (TTank& t : s.SavedPlayers) sim::VisitTank(t, put);
+  for (TTank& t : s.Tanks) VisitTank(t, put);
+  for (TShot& shot : s.Shots) VisitShot(shot, put);
+  for (TMine& m : s.Mines) VisitMine(m, put);
+  for (TBlock& b : s.Blocks) VisitBlock(b, put);
+  for (TPowerUp& p : s.PowerUps) VisitPowerUp(p, put);
+  for (TTank& t : s.SavedPlayers) VisitTank(t, put);
   o << "BlockCount=" << s.BlockCount << ' ';
-  sim::VisitScalars(s, put);
+  VisitScalars(s, put);
   return o.str();
 }
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "json.h"
+#include "frontend/json_text.h"
 #include "simulator.h"
 
 namespace tl::sim {
@@ -39,6 +39,15 @@ TEST(Simulator, ScriptErrorsNameTheirLine) {
       {"setting SimultanTanks 10\n", 1, "'10' is out of range 2..9"},
       {"mode both\n", 1, "unknown mode 'both'"},
       {"random 4\nnewgame\n", 2, ""},  // newgame draws nothing in sequential order
+      {"seed 3\nseed 4\n# comment\nseed 5\n", 0, ""},
+      {"tick\nseed 3\n", 2, "'seed' must come before everything else"},
+      {"seed 4294967296\n", 1, "'4294967296' is out of range 0..4294967295"},
+      {"clock -1\n", 1, "'-1' is out of range 0..4294967295"},
+      {"display maybe\n", 1, "display wants on or off"},
+      {"activate now\n", 1, "wrong number of arguments for 'activate'"},
+      {"hold Tab\n", 1, "unknown key 'Tab'"},
+      {"recvhex 23 6g\n", 1, "'6g' is not hexadecimal"},
+      {"recvhex 23 abc\n", 1, "'abc' is not whole bytes of hexadecimal"},
   };
   for (const Case& c : cases) {
     Sim s;
@@ -104,6 +113,66 @@ TEST(Simulator, TicksRunThroughTheFrameTimerSoItCountsTheFrameRate) {
   EXPECT_EQ(s.sim.Form().DXTimer.FrameRate(), 0) << "less than a second has passed";
   s.Run("tick\n");
   EXPECT_EQ(s.sim.Form().DXTimer.FrameRate(), 32) << "33 frames in 1023 ms";
+}
+
+TEST(Simulator, SeedInTheScriptIsTheSeedOfTheCommandLine) {
+  const std::string game = "newgame\njoybutton 4 down\ntick 40\ndump\n";
+  std::ostringstream seeded, scripted, other;
+  std::istringstream a(game), b("seed 99\n" + game), c(game);
+  Simulator(seeded, "./levels/", 99).Run(a);
+  Simulator(scripted, "./levels/", 1).Run(b);
+  Simulator(other, "./levels/", 1).Run(c);
+  EXPECT_EQ(seeded.str(), scripted.str());
+  EXPECT_NE(seeded.str(), other.str());
+}
+
+// The frame timer counts the frame rate from the clock: a tick the script
+// makes late, a pause of the window's focus, a display switched off and on.
+TEST(Simulator, TheClockCommandsReachTheFrameTimer) {
+  struct Case {
+    const char* script;
+    std::int32_t frameRate;
+    bool enabled, hooked;
+  };
+  const Case cases[] = {
+      {"tick 33\n", 32, true, true},                     // 33 frames in 1023 ms
+      {"tick 24\nclock 9\ntick\n", 0, true, true},     // 784 ms: no whole second yet
+      {"tick 24\nclock 225\ntick\n", 25, true, true},  // 25 frames in 1000 ms
+      {"clock 500\ntick 33\n", 17, true, true},         // 17 frames in 1027 ms: the window began at 0
+      {"tick 20\ndeactivate\ntick 20\n", 0, true, false},
+      // Gaining the focus starts the window afresh; the frames counted before stay.
+      {"tick 20\ndeactivate\nclock 5000\nactivate\ntick 32\n", 0, true, true},
+      {"tick 20\ndeactivate\nclock 5000\nactivate\ntick 33\n", 52, true, true},
+      {"tick 20\ndisplay off\nclock 5000\ndisplay on\ntick 33\n", 52, true, true},
+      {"display off\ntick 40\n", 0, false, false},
+  };
+  for (const Case& c : cases) {
+    Sim s;
+    s.Run(c.script);
+    const FrameTimer& t = s.sim.Form().DXTimer;
+    EXPECT_EQ(t.FrameRate(), c.frameRate) << c.script;
+    EXPECT_EQ(t.Enabled(), c.enabled) << c.script;
+    EXPECT_EQ(t.Hooked(), c.hooked) << c.script;
+  }
+}
+
+TEST(Simulator, HeldKeysWithoutAWindowEventAndHexadecimalTexts) {
+  Sim s;
+  InputDevice& in = s.sim.Form().DXInput;
+  s.Run("hold Left\nhold Space\n");
+  in.Update();
+  EXPECT_TRUE(in.Has(IsLeft));
+  EXPECT_TRUE(in.Has(Button(1)));
+  EXPECT_EQ(s.sim.Form().S.ShotsFired, 0) << "no key event: Space fired nothing in the key handler";
+  s.Run("release Left\n");
+  in.Update();
+  EXPECT_FALSE(in.Has(IsLeft));
+  // A chat line with a line break in it, as hexadecimal, and the same without one both ways.
+  s.Run("mode host\nrecvhex 23 610a62\nrecv 23 ab\nrecvhex 23 6162\nrecvhex 23\n");
+  const auto& log = s.sim.Form().Chatform.Memo1();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_NE(log[0].find("a\nb"), std::string::npos);
+  EXPECT_EQ(log[1], log[2]);
 }
 
 TEST(JsonString, EscapesAndKeepsTheOutputValid) {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "json.h"
+#include "frontend/json_text.h"
 #include "simulator.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::string DefaultLevels(const char* argv0) {
 
 [[noreturn]] void Fail(int line, const std::string& text) {
   std::cout.flush();
-  std::cerr << "{\"event\":\"script-error\",\"line\":" << line << ",\"text\":" << tl::sim::JsonString(text) << "}\n";
+  std::cerr << "{\"event\":\"script-error\",\"line\":" << line << ",\"text\":" << tl::JsonString(text) << "}\n";
   std::exit(2);
 }
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   tl::sim::Simulator sim(std::cout, levels, seed);
   try {
     sim.Run(std::cin);
-  } catch (const tl::sim::ScriptError& e) {
+  } catch (const tl::ScriptError& e) {
     Fail(sim.Line(), e.what());
   }
   return 0;

@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
-#include <set>
-#include <stdexcept>
 #include <string>
 
+#include "frontend/game_script.h"
 #include "frontend/main_form.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
 
 namespace tl::sim {
-
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // Sounds, messages and boxes, each printed as it happens.
 class PrintingSound : public SoundList {
@@ -53,33 +48,19 @@ class PrintingBoxes : public MessageBoxes {
   std::ostream& out_;
 };
 
-// The keyboard and the joystick as the script holds them.
-class ScriptInput : public InputSource {
- public:
-  std::set<Key> Held;
-  std::int32_t JoyX = 0, JoyY = 0;
-  InputBits Buttons;
-  InputBits Poll() override;
-};
-
 class Simulator {
  public:
-  Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed);
+  Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed, ScriptLimits limits = {});
 
   // Runs a whole script; throws ScriptError with the line number set.
-  void Run(std::istream& script);
+  void Run(std::istream& script) { script_.Run(script); }
   // One line of a script.
-  void Execute(const std::string& line);
-  int Line() const { return line_; }
+  void Execute(const std::string& line) { script_.Execute(line); }
+  int Line() const { return script_.Line(); }
   MainForm& Form() { return form_; }
+  GameScript& Script() { return script_; }
 
  private:
-  void Tick();
-  void Poke(const std::string& rest);
-  void Dump();
-  void Setting(const std::string& name, const std::string& value);
-
-  std::ostream& out_;
   SpriteList sprites_;
   NoFontCanvas canvas_;
   SpriteSurface surface_{sprites_, canvas_};
@@ -89,7 +70,7 @@ class Simulator {
   ManualClock clock_;
   PrintingBoxes boxes_;
   MainForm form_;
-  int line_ = 0;
+  GameScript script_;
 };
 
 }  // namespace tl::sim

@@ -5,7 +5,7 @@
 
 #include "game/game_state.h"
 
-namespace tl::sim {
+namespace tl {
 
 // Calls f(name, field) for every field of a record, in the order of the record.
 template <class F>
@@ -58,4 +58,4 @@ void VisitScalars(GameState& s, F&& f) {
   f("RandomLevels", s.RandomLevels); f("LevelFileCount", s.LevelFileCount); f("CheatBuffer", s.CheatBuffer);
 }
 
-}  // namespace tl::sim
+}  // namespace tl

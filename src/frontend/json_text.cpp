@@ -1,8 +1,8 @@
-#include "json.h"
+#include "frontend/json_text.h"
 
 #include <cstdio>
 
-namespace tl::sim {
+namespace tl {
 
 namespace {
 // Length of the well-formed UTF-8 sequence starting at i, or 0. Overlong
@@ -55,4 +55,4 @@ std::string JsonString(const std::string& s) {
   return out + "\"";
 }
 
-}  // namespace tl::sim
+}  // namespace tl

@@ -1,0 +1,50 @@
+#pragma once
+// A recorded game played back through the main window on the program's own
+// display and sound: the keyboard, the joystick, the clock and the other
+// player's messages are the recording's. The file may come from anywhere, so
+// only what a recording holds is taken, within bounds.
+#include <cstdint>
+#include <istream>
+#include <sstream>
+#include <string>
+
+#include "frontend/game_script.h"
+#include "frontend/main_form.h"
+
+namespace tl {
+
+struct DemoResult {
+  std::uint64_t Frames = 0;  // frame ticks that painted a frame
+  bool Stopped = false;      // stopped by the pace before the end
+  int ErrorLine = 0;         // the recording's error: its line and text
+  std::string Error;
+  enum class End { Unknown, Same, Different } FinalState = End::Unknown;  // against the recording's "# end"
+};
+
+// The limits a recording played by the program is held to.
+ScriptLimits RecordedGameLimits();
+
+class DemoPlayback : private ScriptPace {
+ public:
+  DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& boxes, const std::string& programDir,
+               const std::string& levelsDir);
+  MainForm& Form() { return form_; }
+
+  // Plays the recording to its end; pace (or none) is asked before each tick.
+  DemoResult Play(std::istream& recording, ScriptPace* pace);
+
+ private:
+  bool BeforeTick(std::uint32_t now) override { return !outer_ || outer_->BeforeTick(now); }
+  void AfterTick(bool ticked) override;
+
+  ScriptInput input_;
+  ManualClock clock_;
+  NoSession net_;
+  MainForm form_;
+  std::ostringstream dumps_;
+  GameScript script_;
+  ScriptPace* outer_ = nullptr;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace tl

@@ -1,0 +1,100 @@
+#pragma once
+// A recorded game: everything the main window handled, written as a
+// tamberlock-sim script that plays the game again to the same state.
+//
+// The clock is part of the game: the frame timer counts the frame rate from
+// it (and the rate may change the frame interval). A script's `tick` lets one
+// interval pass, so a tick that came later is preceded by `clock MS` with the
+// milliseconds it was late, and when the frame timer starts ticking afresh
+// (resumed, the window activated, the display back) the clock is first moved
+// to that moment. Nothing else in the game reads the clock.
+//
+// The input the game reads is written as the keys the window saw; whatever
+// they do not explain (the numeric pad, a joystick, a game controller, a key
+// let go in another window) is written with the joystick's commands and
+// `hold`/`release`, just before the event that read it.
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <string>
+
+#include "frontend/game_script.h"
+#include "frontend/handled_events.h"
+#include "frontend/main_form.h"
+
+namespace tl {
+
+// Where the lines of a recorded game go.
+class RecordingSink {
+ public:
+  virtual ~RecordingSink() = default;
+  virtual void Write(const std::string& lines) = 0;
+};
+
+// The first line of every recorded game: how a file shows that it is one.
+inline constexpr const char* RecordingHeader = "# Tamberlock recorded game";
+
+// The keyboard and joystick as the game reads them, passed through; the
+// recorder takes each reading.
+class RecordedInput : public InputSource {
+ public:
+  explicit RecordedInput(InputSource& source) : source_(source) {}
+  InputBits Poll() override {
+    const InputBits bits = source_.Poll();
+    if (!reading_) reading_ = bits;  // one reading per event: nothing reads the devices again inside a handler
+    return bits;
+  }
+  std::optional<InputBits> TakeReading() { return std::exchange(reading_, std::nullopt); }
+
+ private:
+  InputSource& source_;
+  std::optional<InputBits> reading_;
+};
+
+// The commands that set one joystick of a script.
+struct ScriptDevice {
+  const char* Axes;     // "joy"
+  const char* Buttons;  // "joybutton"
+};
+// The lines that make the script's input read what the devices read, and the
+// script's input brought to it.
+std::string InputLines(ScriptInput& script, const InputBits& reading, const ScriptDevice& device);
+
+class GameRecorder : public HandledEvents {
+ public:
+  GameRecorder(RecordingSink& sink, RecordedInput& input) : sink_(sink), input_(input) {}
+
+  // Writes the start (the seed, the mode and the settings in force) and from
+  // now on hears the form's events. Called once the main window is shown.
+  void Start(MainForm& form, const std::string& note = {});
+  void Handled(const HandledEvent& event) override;
+  // A `dump` and, as a comment after it, the state it must print
+  // ("# state ..."): a recording checked part-way.
+  void Checkpoint();
+  // Ends the script with `dump` and the final state as a comment ("# end
+  // ..."); the form is no longer heard.
+  void Finish();
+  // Whether a game was played (a level loaded) at any time.
+  bool Played() const { return played_; }
+
+ private:
+  std::string EventLine(const HandledEvent& event);
+  void Put(const std::string& before, const std::string& line, bool repeatable);
+  void Flush();
+
+  RecordingSink& sink_;
+  RecordedInput& input_;
+  MainForm* form_ = nullptr;
+  // What the script has made of the simulator so far: its clock (in the
+  // program's milliseconds), the frame interval, and the input it reads.
+  std::uint32_t clock_ = 0;
+  std::int32_t interval_ = 0;
+  ScriptInput script_;
+  // Repeated ticks are folded into one line (`tick 37`).
+  std::string repeated_;
+  std::uint64_t repeats_ = 0;
+  std::string typed_;  // characters typed one after the other become one `type` line
+  bool played_ = false;
+};
+
+}  // namespace tl

@@ -1,0 +1,27 @@
+#include "frontend/program_recording.h"
+
+#include <ctime>
+
+namespace tl {
+
+RecordingOpened OpenRecording(RecordingFiles& files, const CommandLine& options,
+                              const std::function<const char*(const char*)>& env) {
+  RecordingOpened opened;
+  if (options.Demo != DemoPace::None) return opened;  // a recorded game shown is not recorded again
+  if (options.RecordFile) opened.Error = files.AddFile(*options.RecordFile);
+  if (!opened.Error.empty() || options.NoKeep) return opened;
+  const std::string kept = KeptGamesDirectory(env);
+  if (!kept.empty()) {
+    if (const std::string error = files.AddKept(kept, std::time(nullptr)); !error.empty())
+      opened.Warning = "the game will not be kept: " + error;
+  }
+  return opened;
+}
+
+std::vector<std::string> FinishRecording(GameRecorder& recorder, RecordingFiles& files) {
+  if (files.Empty()) return {};
+  recorder.Finish();
+  return files.Commit(recorder.Played());
+}
+
+}  // namespace tl

@@ -1,0 +1,285 @@
+// A game played through the main window's handlers with the recorder on, the
+// recording played again in the simulator: the same final state, every field.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "frontend/game_recorder.h"
+#include "frontend/state_json.h"
+#include "game/messages.h"
+#include "levels/level_files.h"
+#include "media/keyboard_map.h"
+#include "play/two_player.h"
+#include "simulator.h"
+#include "support/quiet_doubles.h"
+#include "support/session_pair.h"
+
+namespace tl {
+namespace {
+
+class TextSink : public RecordingSink {
+ public:
+  std::string Text;
+  void Write(const std::string& lines) override { Text += lines; }
+};
+
+InputBits KeyBits(Key key) {
+  return KeyboardStates([&](Key k) { return k == key; });
+}
+
+// The program's main window on quiet doubles, its input and clock as the
+// machine would give them, and the recorder listening.
+struct RecordedGame {
+  test::QuietSurface Display;
+  SilentSoundList Sound;
+  test::HeldInput Devices;  // what the keyboard and joystick report
+  RecordedInput Keys{Devices};
+  test::LinkedSession Net;
+  ManualClock Time;
+  test::QuietBoxes Boxes;
+  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  TextSink Sink;
+  GameRecorder Recorder{Sink, Keys};
+  std::minstd_rand Jitter{11};
+
+  explicit RecordedGame(std::uint32_t seed) {
+    Form.FormCreate("./", seed);
+    Time.Set(987654);  // the machine's clock is anywhere when the program starts
+  }
+  // The window is shown and its display initialised; from here on it is recorded.
+  void Show() {
+    Time.Advance(40);
+    Form.DXDrawInitialize();
+    Recorder.Start(Form, "levels ./levels/");
+  }
+  // One turn of the idle loop, ms later.
+  void Wait(std::uint32_t ms) {
+    Time.Advance(ms);
+    Form.Pump();
+  }
+  // Frames as the idle loop delivers them: never early, often a little late,
+  // now and then after a poll that came too soon.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      const auto due = Form.DXTimer.MillisecondsToNextTick(Time.Milliseconds());
+      if (!due) {  // not ticking: the loop sleeps on
+        Wait(31);
+        continue;
+      }
+      if (*due > 7 && Jitter() % 5 == 0) Wait(7);
+      Wait(Form.DXTimer.MillisecondsToNextTick(Time.Milliseconds()).value_or(0) + Jitter() % 3);
+    }
+  }
+  void Down(Key k) {
+    Devices.Held |= KeyBits(k);
+    Form.KeyDown(k, false);
+  }
+  void Up(Key k) {
+    Devices.Held &= ~KeyBits(k);
+    Form.KeyUp(k);
+  }
+  void Tap(Key k) {
+    Down(k);
+    Frames(2);
+    Up(k);
+  }
+  void Type(const std::string& text) {
+    for (char c : text) Form.KeyPress(c);
+  }
+  std::string Finish() {
+    Recorder.Finish();
+    return Sink.Text;
+  }
+};
+
+std::vector<std::string> LinesStarting(const std::string& text, const std::string& start) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(start, 0) == 0) lines.push_back(line.substr(start.size()));
+  return lines;
+}
+
+// The recording run through the simulator: the state lines it printed.
+std::vector<std::string> Replay(const std::string& recording) {
+  std::ostringstream out;
+  sim::Simulator sim(out, "./levels/", 1);
+  std::istringstream in(recording);
+  sim.Run(in);
+  std::vector<std::string> states;
+  for (const std::string& line : LinesStarting(out.str(), "{\"event\":\"state\""))
+    states.push_back("{\"event\":\"state\"" + line);
+  return states;
+}
+
+// Every state the recording says its dumps must print, checkpoints and the end.
+std::vector<std::string> Checked(const std::string& recording) {
+  std::vector<std::string> states;
+  std::istringstream in(recording);
+  for (std::string line; std::getline(in, line);)
+    for (const char* mark : {"# state ", "# end "})
+      if (line.rfind(mark, 0) == 0) states.push_back(line.substr(std::string(mark).size()));
+  return states;
+}
+
+std::string EndLine(const std::string& recording) {
+  const auto ends = LinesStarting(recording, "# end ");
+  return ends.empty() ? "" : ends.back();
+}
+
+TEST(RecordedGame, PlaysAgainToTheSameStateThroughEverythingThePlayerDoes) {
+  RecordedGame g(424242);
+  g.Form.S.SimultanTanks = 4;
+  g.Form.S.RandomLevels = true;
+  g.Form.S.LevelsDir = "./levels/";
+  g.Form.S.LevelFileCount = CountLevelFiles(g.Form.S);
+  g.Show();
+  g.Frames(20);
+  g.Tap(Key::F1);  // a new game from the title
+  g.Frames(10);
+  g.Tap(Key::Enter);  // the intro cut short
+  g.Type("kvrt");  // a stronger tank, so the game lasts
+  g.Tap(Key::Enter);
+  g.Frames(10);
+  g.Down(Key::Left);
+  g.Frames(15);
+  g.Tap(Key::Space);
+  g.Up(Key::Left);
+  // The numeric pad and a joystick: input without key events for the window.
+  g.Devices.Held.set(IsUp);
+  g.Frames(10);
+  g.Devices.Held.set(IsLeft).set(IsRight).set(std::size_t(Button(3)));
+  g.Frames(3);
+  g.Devices.Held.reset();
+  g.Frames(3);
+  // A key let go while the chat window had the keyboard: the game window
+  // never hears it go up.
+  g.Down(Key::Right);
+  g.Frames(5);
+  g.Devices.Held.reset();
+  g.Frames(5);
+  g.Type("x!");
+  // Paused for three seconds of the idle loop's polls.
+  g.Tap(Key::Pause);
+  for (int i = 0; i < 30; ++i) g.Wait(100);
+  g.Tap(Key::Pause);
+  g.Frames(40);
+  g.Recorder.Checkpoint();
+  // Another application took the focus for a while.
+  g.Form.Deactivate();
+  for (int i = 0; i < 10; ++i) g.Wait(150);
+  g.Form.Activate();
+  g.Frames(40);
+  g.Recorder.Checkpoint();
+  // Full screen and back: the display is finalised and initialised again.
+  g.Form.DXDrawFinalize();
+  g.Time.Advance(300);
+  g.Form.DXDrawInitialize();
+  g.Frames(40);
+  g.Recorder.Checkpoint();
+  // A slow stretch: 25 frames a second, which the game answers with a 30 ms interval.
+  for (int i = 0; i < 80; ++i) {
+    if (i % 20 == 0) g.Down(Key::Space);
+    g.Wait(40);
+    if (i % 20 == 0) g.Up(Key::Space);
+  }
+  g.Recorder.Checkpoint();
+  g.Frames(600);
+  g.Tap(Key::Escape);
+  const std::string recording = g.Finish();
+
+  EXPECT_EQ(g.Form.DXTimer.Interval(), 30) << "the slow stretch was counted";
+  EXPECT_GT(g.Form.S.LevelTime, 20) << "the game was played";
+  const std::string final = StateLine(g.Form);
+  EXPECT_EQ(EndLine(recording), final);
+  EXPECT_EQ(Replay(recording), Checked(recording));
+  EXPECT_EQ(Checked(recording).size(), 5u);
+  for (const char* line : {"\nseed 424242\n", "\nmode single\n", "\nsetting SimultanTanks 4\n", "\nclock ",
+                           "\nrelease Right\n", "\njoy 0 -1000\n", "\nhold Right\n", "\njoybutton 3 down\n",
+                           "\ndeactivate\n", "\nactivate\n", "\ndisplay off\n", "\ndisplay on\n", "\ntype kvrt\n",
+                           "\ntype x!\n", "\nsecond\n", "\nkeydown Escape\n"})
+    EXPECT_NE(recording.find(line), std::string::npos) << line;
+  EXPECT_EQ(recording.rfind(RecordingHeader, 0), 0u);
+}
+
+TEST(RecordedGame, TicksOnTimeFoldAndALateTickCarriesItsDelay) {
+  RecordedGame g(5);
+  g.Show();
+  for (int i = 0; i < 37; ++i) g.Wait(31);
+  g.Wait(33);
+  for (int i = 0; i < 3; ++i) g.Wait(31);
+  g.Wait(20);  // too soon: no tick
+  g.Wait(11);
+  const std::string recording = g.Finish();
+  const std::size_t body = recording.find("setting ShowBackground 0\n");
+  ASSERT_NE(body, std::string::npos);
+  EXPECT_EQ(recording.substr(body).substr(0, recording.substr(body).find("dump")),
+            "setting ShowBackground 0\ntick 37\nclock 2\ntick 5\n");
+  EXPECT_EQ(Replay(recording), std::vector<std::string>{StateLine(g.Form)});
+}
+
+// Two sides of one session, each recording its own view: what the other
+// side sent arrives as `recv`.
+TEST(RecordedGame, EachSideOfATwoPlayerGameRecordsItsOwnView) {
+  RecordedGame host(31), join(77);
+  StartTwoPlayer(host.Form.G, true);
+  StartTwoPlayer(join.Form.G, false);
+  host.Show();
+  join.Show();
+  const auto deliver = [](RecordedGame& from, RecordedGame& to) {
+    for (; !from.Net.Outbox.empty(); from.Net.Outbox.pop_front()) {
+      const auto& block = from.Net.Outbox.front();
+      to.Form.DXPlay1Message({0, "other", true}, block.data(), block.size());
+    }
+  };
+  const auto both = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      host.Frames(1);
+      deliver(host, join);
+      join.Frames(1);
+      deliver(join, host);
+    }
+  };
+  host.Tap(Key::F1);
+  both(5);
+  host.Tap(Key::Enter);
+  both(30);
+  join.Down(Key::Up);
+  both(20);
+  join.Up(Key::Up);
+  join.Tap(Key::Space);
+  both(20);
+  host.Tap(Key::Pause);
+  both(10);
+  host.Tap(Key::Pause);
+  both(40);
+  host.Recorder.Checkpoint();
+  join.Recorder.Checkpoint();
+  // Texts a line cannot carry, and a block that is no message.
+  for (const std::string& text : {std::string("two\nlines"), std::string("ends in CR\r"), std::string()}) {
+    const auto block = BuildEnvelope(MsgChat, text);
+    join.Form.DXPlay1Message({0, "other", true}, block.data(), block.size());
+  }
+  const std::uint8_t junk[] = {1, 2, 3};
+  join.Form.DXPlay1Message({0, "other", true}, junk, sizeof junk);
+  // The host leaves: the joining side decides from now on.
+  join.Form.DXPlay1BecomeHost();
+  join.Frames(60);
+
+  for (RecordedGame* side : {&host, &join}) {
+    const std::string recording = side->Finish();
+    EXPECT_EQ(Replay(recording), Checked(recording));
+    EXPECT_EQ(EndLine(recording), StateLine(side->Form));
+    EXPECT_NE(recording.find("\nrecv "), std::string::npos) << "the other side's messages";
+  }
+  const std::string joined = join.Sink.Text;
+  for (const char* line : {"\nmode join\n", "\nrecvhex 23 74776f0a6c696e6573\n", "\nrecvhex 23 656e647320696e2043520d\n",
+                           "\nrecv 23\n", "\n# 3 bytes from the other player that are no message, ignored\n",
+                           "\npoke IsHost true\n"})
+    EXPECT_NE(joined.find(line), std::string::npos) << line;
+  EXPECT_NE(host.Sink.Text.find("\nmode host\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tl
