@@ -10,8 +10,10 @@
 #include <string>
 
 #include "frontend/file_store.h"
+#include "frontend/full_screen_switch.h"
 #include "frontend/main_form.h"
 #include "frontend/two_player_start.h"
+#include "frontend/window_settings.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
@@ -33,7 +35,8 @@ std::string ProgramDirectory() {
   return dir;
 }
 
-void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Uint32 gameWindow) {
+void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, tl::SdlDisplay& display,
+                 Uint32 gameWindow) {
   // Key events reach the game's handlers before anything else in the window.
   const tl::WindowKeyEvent key = tl::GameWindowKeyEvent(e, gameWindow);
   switch (key.Type) {
@@ -48,6 +51,13 @@ void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Ui
   switch (e.type) {
     case SDL_QUIT:
       form.CloseMainWindow();
+      break;
+    case SDL_WINDOWEVENT:
+      // Uncovered or resized, the window shows the picture again even while
+      // no frames run (paused, or another program has the focus).
+      if (e.window.windowID == gameWindow &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        display.Repaint();
       break;
     default:
       break;
@@ -86,8 +96,9 @@ int main(int, char**) {
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
   {
+    tl::FileStore registry(tl::ConfigDirectory());
     tl::SdlDisplay display;
-    if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
+    if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest", tl::ReadWindowSize(registry))) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamberlock", SDL_GetError(), nullptr);
       SDL_Quit();
       return 1;
@@ -95,7 +106,8 @@ int main(int, char**) {
     tl::SpriteList sprites;
     tl::MakeSprites(sprites);
     tl::TtfCanvas canvas;
-    tl::SpriteSurface surface(sprites, canvas, [&](const tl::Picture& p) { display.Present(p); });
+    tl::SpriteSurface surface(sprites, canvas,
+                              [&](const tl::Picture& p, const tl::TileMask& changed) { display.Present(p, changed); });
     canvas.SetTarget(&surface.Back());
     surface.SetReady(false);
 
@@ -110,14 +122,15 @@ int main(int, char**) {
       e.type = netWake;
       SDL_PushEvent(&e);
     };
-    tl::ui::ImGuiInputBox sessionBoxes(nullptr);
+    // Boxes over the game window keep it painted behind them.
+    const tl::ui::Owner gameOwner{display.Window(), [&display] { display.Repaint(); }};
+    tl::ui::ImGuiInputBox sessionBoxes(tl::ui::Owner{});
     tl::ui::AddressBox addressBox(sessionBoxes);
     const auto providers = tl::NetProviders(tl::ReadNetSettings(std::getenv), addressBox, wake);
     tl::DXPlay net;
     tl::SdlClock clock;
-    tl::SdlMessageBoxes boxes(display.Window());
-    tl::FileStore registry(tl::ConfigDirectory());
-    tl::ui::ImGuiInputBox nameBox(display.Window());
+    tl::ui::ClassicBoxes boxes(gameOwner);
+    tl::ui::ImGuiInputBox nameBox(gameOwner);
     tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
     form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     tl::ConnectSession(net, form);
@@ -126,7 +139,7 @@ int main(int, char**) {
     if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp})) {
       std::vector<tl::SessionProvider*> offered;
       for (const auto& p : providers) offered.push_back(p.get());
-      tl::ui::ErrorBoxes wizardErrors(sessionBoxes);
+      tl::ui::ClassicBoxes wizardErrors(tl::ui::Owner{});
       tl::ui::WizardWindow wizardWindow;
       tl::WizardOpener wizard(offered, wizardErrors, clock, wizardWindow);
       tl::OpenTwoPlayerSession(net, wizard, form);
@@ -134,18 +147,22 @@ int main(int, char**) {
     display.SetPalette(form.DXDraw.ColorTable);
     tl::ui::ChatWindow chat(form, display.Window());
 
-    display.Show();
+    const auto surfaceReady = [&surface](bool ready) { surface.SetReady(ready); };
     if (display.Initialize()) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
+    // A start in full screen is asked for with form.ToggleFullScreen() before
+    // this point: the window then shows full screen from the first.
+    if (form.FullScreenRequested()) tl::SwitchFullScreen(form, display, surfaceReady);
+    display.Show();
     SDL_StartTextInput();
 
     bool focusMoved = false;
     const auto dispatch = [&](const SDL_Event& e) {
       FollowFocus(e, focusMoved);
       if (e.type == netWake || chat.HandleEvent(e)) return;
-      HandleEvent(e, form, input, gameWindow);
+      HandleEvent(e, form, input, display, gameWindow);
     };
     while (!form.CloseRequested()) {
       SDL_Event e;
@@ -158,21 +175,13 @@ int main(int, char**) {
         while (!form.CloseRequested() && SDL_PollEvent(&e)) dispatch(e);
       }
       SettleFocus(form, focusMoved);
-      if (form.FullScreenRequested()) {
-        form.DXDrawFinalize();
-        surface.SetReady(false);
-        const std::string error = display.ToggleFullScreen(form.DXDraw.Display);
-        if (!error.empty()) boxes.ShowError(error);
-        if (display.Initialized()) {
-          surface.SetReady(true);
-          form.DXDrawInitialize();
-        }
-      }
+      if (form.FullScreenRequested()) tl::SwitchFullScreen(form, display, surfaceReady);
       form.Pump();
       net.Receive();
       chat.Update();
     }
     form.FormClose();
+    tl::WriteWindowSize(registry, display.WindowedSize());
   }
   SDL_Quit();
   return 0;
