@@ -23,37 +23,41 @@ constexpr std::uint32_t IdleRepaintMs = 250;
 ChatWindow::ChatWindow(MainForm& form, SDL_Window* gameWindow)
     : form_(form), game_(gameWindow), width_(TChatform::Width), height_(TChatform::Height) {}
 
-ChatWindow::~ChatWindow() = default;
-
-SDL_Window* ChatWindow::Window() const { return window_ ? window_->Window() : nullptr; }
+ChatWindow::~ChatWindow() {
+  painter_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
 
 void ChatWindow::Open() {
-  width_ = TChatform::Width;
-  height_ = TChatform::Height;
-  window_ = std::make_unique<DialogWindow>(TChatform::Caption, width_, height_, WindowKind::Normal,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
-  if (!window_->Open()) {
-    window_.reset();
+  if (!window_) {
+    window_ = CreateDialogWindow(TChatform::Caption, width_, height_, WindowKind::Normal,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
+    sized_ = false;
+  }
+  if (window_) painter_ = std::make_unique<DialogPainter>(window_);
+  if (!painter_ || !painter_->Ready()) {
+    painter_.reset();
     failed_ = true;
     return;
   }
-  sized_ = false;
   linesShown_ = 0;
   focusField_ = true;
   fieldActive_ = false;
   Paint();  // the first frame is ready before the window shows
-  SDL_ShowWindow(window_->Window());
+  SDL_ShowWindow(window_);
 }
 
 void ChatWindow::Close() {
-  window_.reset();
+  SDL_HideWindow(window_);
+  painter_.reset();
   // The keys go back to the game.
   SDL_RaiseWindow(game_);
   SDL_SetWindowInputFocus(game_);
 }
 
 bool ChatWindow::HandleEvent(const SDL_Event& e) {
-  if (!window_ || EventWindow(e) != SDL_GetWindowID(window_->Window())) return false;
+  if (!window_ || EventWindow(e) != SDL_GetWindowID(window_)) return false;
+  if (!painter_) return true;
   TChatform& chat = form_.Chatform;
   if (e.type == SDL_WINDOWEVENT) {
     if (e.window.event == SDL_WINDOWEVENT_CLOSE) chat.Hide();
@@ -73,7 +77,7 @@ bool ChatWindow::HandleEvent(const SDL_Event& e) {
       focusField_ = true;
     }
   }
-  InContext in(window_->Context());
+  InContext in(painter_->Context());
   ImGui_ImplSDL2_ProcessEvent(&e);
   passes_ = 2;
   return true;
@@ -82,18 +86,18 @@ bool ChatWindow::HandleEvent(const SDL_Event& e) {
 void ChatWindow::Update() {
   TChatform& chat = form_.Chatform;
   if (!chat.Visible()) {
-    if (window_) Close();
+    if (painter_) Close();
     return;
   }
   const bool raise = chat.TakeRaise();
-  if (!window_) {
+  if (!painter_) {
     if (failed_) return;
     Open();
-    if (!window_) return;
+    if (!painter_) return;
   }
   if (raise) {
-    SDL_RaiseWindow(window_->Window());
-    SDL_SetWindowInputFocus(window_->Window());
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
     focusField_ = true;
     passes_ = 2;
   }
@@ -106,21 +110,21 @@ void ChatWindow::Update() {
 // manager draws one, comes off the client area.
 void ChatWindow::FitOuterSize() {
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_->Window(), &top, &left, &bottom, &right) != 0) {
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
     sized_ = true;  // no frame is known: the client area has the whole size
     return;
   }
   if (top + left + bottom + right == 0) return;  // not known yet
   sized_ = true;
-  SDL_SetWindowSize(window_->Window(), TChatform::Width - left - right, TChatform::Height - top - bottom);
+  SDL_SetWindowSize(window_, TChatform::Width - left - right, TChatform::Height - top - bottom);
 }
 
 void ChatWindow::Paint() {
   if (passes_ > 0) --passes_;
   lastPaint_ = SDL_GetTicks();
   TChatform& chat = form_.Chatform;
-  InContext in(window_->Context());
-  window_->BeginFrame(width_, height_);
+  InContext in(painter_->Context());
+  painter_->BeginFrame(width_, height_);
   const float w = float(width_), h = float(height_);
   Panel({0, 0, w, PanelHeight});
   Label(8, 8, TChatform::Label1);
@@ -155,7 +159,7 @@ void ChatWindow::Paint() {
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
 
-  window_->EndFrame();
+  painter_->EndFrame();
 }
 
 }  // namespace tl::ui

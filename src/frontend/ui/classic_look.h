@@ -23,8 +23,9 @@ void InformationIcon(float x, float y);
 // Width of a text in the dialog font; it needs the font, not a frame.
 float TextWidth(const std::string& text);
 // Room a window manager's title bar takes beside the caption: the window's
-// icon, its close box, the margins, and a title font a little wider than ours.
-constexpr float TitleBarRoom = 96;
+// icon, up to three buttons (some managers give every window all three) and
+// the margins.
+constexpr float TitleBarRoom = 160;
 // The narrowest client area whose title bar shows the whole caption.
 float WidthForCaption(const std::string& caption);
 // Cuts a typed text to at most maxBytes bytes, whole characters at a time.

@@ -14,17 +14,20 @@ namespace tl::ui {
 InContext::InContext(ImGuiContext* c) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
 InContext::~InContext() { ImGui::SetCurrentContext(previous_); }
 
-DialogWindow::DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags) {
+SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags) {
   // A dialog asks the window manager for a dialog's frame: a close box and no
   // minimise or maximise box.
   if (kind == WindowKind::Dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_HIDDEN | flags);
+  SDL_Window* window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_HIDDEN | flags);
   if (kind == WindowKind::Dialog) SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
-  if (!window_) return;
+  return window;
+}
+
+DialogPainter::DialogPainter(SDL_Window* window) {
   // The window's own surface, painted in software: no 3D pipeline is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return;
   ImGuiContext* context = ImGui::CreateContext();
   InContext in(context);
@@ -32,17 +35,16 @@ DialogWindow::DialogWindow(const std::string& caption, int width, int height, Wi
   io.IniFilename = nullptr;  // the dialogs remember nothing on disk
   io.LogFilename = nullptr;
   ApplyClassicLook();
-  rendererReady_ = InitSoftwareImGui(renderer_);
-  if (!rendererReady_ || !ImGui_ImplSDL2_InitForSDLRenderer(window_)) {
-    if (rendererReady_) ShutdownSoftwareImGui();
-    rendererReady_ = false;
+  const bool painted = InitSoftwareImGui(renderer_);
+  if (!painted || !ImGui_ImplSDL2_InitForSDLRenderer(window)) {
+    if (painted) ShutdownSoftwareImGui();
     ImGui::DestroyContext(context);
     return;
   }
   imgui_ = context;
 }
 
-DialogWindow::~DialogWindow() {
+DialogPainter::~DialogPainter() {
   if (imgui_) {
     {
       InContext in(imgui_);
@@ -54,10 +56,9 @@ DialogWindow::~DialogWindow() {
     if (current) ImGui::SetCurrentContext(nullptr);
   }
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
 }
 
-void DialogWindow::BeginFrame(int width, int height) {
+void DialogPainter::BeginFrame(int width, int height) {
   ImGui::SetCurrentContext(imgui_);
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
@@ -68,13 +69,23 @@ void DialogWindow::BeginFrame(int width, int height) {
                    ImGuiWindowFlags_NoBringToFrontOnFocus);
 }
 
-void DialogWindow::EndFrame() {
+void DialogPainter::EndFrame() {
   ImGui::End();
   ImGui::Render();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   RenderSoftwareImGui(ImGui::GetDrawData());
   SDL_RenderPresent(renderer_);
+}
+
+DialogWindow::DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags)
+    : window_(CreateDialogWindow(caption, width, height, kind, flags)) {
+  if (window_) painter_ = std::make_unique<DialogPainter>(window_);
+}
+
+DialogWindow::~DialogWindow() {
+  painter_.reset();
+  if (window_) SDL_DestroyWindow(window_);
 }
 
 ModalWindow::ModalWindow(const std::string& caption, int width, int height, Owner owner)

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,33 @@ enum class WindowKind {
   Normal,  // an ordinary window the player may resize
 };
 
-// A hidden window with its renderer and its ImGui context in the dialogs'
-// look; Open() is false when any of them could not be made.
+// What paints a dialog window: a software renderer on the window's surface
+// and an ImGui context in the dialogs' look. Ready() is false when either
+// could not be made.
+class DialogPainter {
+ public:
+  explicit DialogPainter(SDL_Window* window);
+  ~DialogPainter();
+  DialogPainter(const DialogPainter&) = delete;
+  DialogPainter& operator=(const DialogPainter&) = delete;
+
+  bool Ready() const { return imgui_ != nullptr; }
+  ImGuiContext* Context() const { return imgui_; }
+  // One frame painted over the whole client area between the two calls, with
+  // this painter's context current.
+  void BeginFrame(int width, int height);
+  void EndFrame();
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  ImGuiContext* imgui_ = nullptr;
+};
+
+// Creates a hidden dialog window; nothing when the window system refuses.
+SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0);
+
+// A hidden window together with its painter; Open() is false when either
+// could not be made.
 class DialogWindow {
  public:
   DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0);
@@ -40,19 +66,15 @@ class DialogWindow {
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
 
-  bool Open() const { return imgui_ != nullptr; }
+  bool Open() const { return painter_ && painter_->Ready(); }
   SDL_Window* Window() const { return window_; }
-  ImGuiContext* Context() const { return imgui_; }
-  // One frame painted over the whole client area between the two calls, with
-  // this window's context current.
-  void BeginFrame(int width, int height);
-  void EndFrame();
+  ImGuiContext* Context() const { return painter_ ? painter_->Context() : nullptr; }
+  void BeginFrame(int width, int height) { painter_->BeginFrame(width, height); }
+  void EndFrame() { painter_->EndFrame(); }
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  ImGuiContext* imgui_ = nullptr;
-  bool rendererReady_ = false;
+  std::unique_ptr<DialogPainter> painter_;
 };
 
 struct ModalInput {

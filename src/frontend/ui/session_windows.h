@@ -13,7 +13,7 @@
 
 namespace tl::ui {
 
-class DialogWindow;
+class DialogPainter;
 
 // The wizard as a modal window of its own.
 class WizardWindow : public WizardRunner {
@@ -33,9 +33,10 @@ class AddressBox : public AddressPrompt {
 
 // The chat window: a top-level window beside the game's, always on top, shown
 // and hidden as the main window's Chatform says. It is not modal: the game
-// goes on while it is up, and only its own keys reach it. The window exists
-// only while it is shown; the log and the line being written are the chat
-// form's, so they outlast it.
+// goes on while it is up, and only its own keys reach it. The window is made
+// when it is first shown and then only hidden, while what paints it (its
+// renderer and ImGui context) exists only while it is shown; the log and the
+// line being written are the chat form's.
 class ChatWindow {
  public:
   ChatWindow(MainForm& form, SDL_Window* gameWindow);
@@ -47,7 +48,7 @@ class ChatWindow {
   bool HandleEvent(const SDL_Event& e);
   // Shows, raises or hides the window as the chat form says, and paints it.
   void Update();
-  SDL_Window* Window() const;
+  SDL_Window* Window() const { return window_; }
 
  private:
   void Open();
@@ -57,7 +58,8 @@ class ChatWindow {
 
   MainForm& form_;
   SDL_Window* game_;
-  std::unique_ptr<DialogWindow> window_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<DialogPainter> painter_;
   bool failed_ = false;  // no window could be made: the chat form stays without one
   bool sized_ = false;
   int width_, height_;
