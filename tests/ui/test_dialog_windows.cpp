@@ -57,5 +57,29 @@ TEST_F(DialogVideo, BoxesAreAsWideAsTheirCaptionsNeed) {
   EXPECT_EQ(InputBoxWidth("Tamberlock"), 270) << "a short caption keeps the usual width";
 }
 
+TEST_F(DialogVideo, WhatABoxUncoversOfTheGameWindowIsPaintedAgain) {
+  SDL_Window* game = SDL_CreateWindow("Tamberlock", 0, 0, 640, 480, 0);
+  ASSERT_NE(game, nullptr);
+  int repaints = 0, frames = 0;
+  {
+    ModalWindow box("CHEATER - CHEATER", 300, 100, Owner{game, [&] { ++repaints; }});
+    ASSERT_TRUE(box.Open());
+    box.SetIdleRepaint(1);
+    box.Run([&](const ModalInput&) {
+      if (++frames == 1) {
+        // The box before this one has just closed over the game window.
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        e.window.windowID = SDL_GetWindowID(game);
+        SDL_PushEvent(&e);
+      }
+      return repaints == 0 && frames < 20;
+    });
+  }
+  EXPECT_EQ(repaints, 1);
+  SDL_DestroyWindow(game);
+}
+
 }  // namespace
 }  // namespace tl::ui
