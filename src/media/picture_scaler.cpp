@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tl {
 
 std::vector<PictureScaler::Tap> PictureScaler::TapsFor(std::int32_t from, std::int32_t to) {
@@ -65,11 +69,19 @@ void PictureScaler::PaintRow(const Colour* row, const PixelRect& box, std::uint3
     return;
   }
   if (factor_ == 2 && box.X % 2 == 0 && box.W % 2 == 0) {
+    // Twice the size, the common window: each pixel written twice side by side.
     const Colour* from = row + box.X / 2;
     std::uint32_t* to = out + box.X;
-    for (std::int32_t i = 0; i < box.W / 2; ++i) {
-      to[2 * i] = to[2 * i + 1] = from[i];
+    const std::int32_t count = box.W / 2;
+    std::int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), _mm_unpacklo_epi32(four, four));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i + 4), _mm_unpackhi_epi32(four, four));
     }
+#endif
+    for (; i < count; ++i) to[2 * i] = to[2 * i + 1] = from[i];
     return;
   }
   for (std::int32_t x = box.X; x < box.X + box.W; ++x) {
