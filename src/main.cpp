@@ -98,7 +98,8 @@ int main(int, char**) {
   {
     tl::FileStore registry(tl::ConfigDirectory());
     tl::SdlDisplay display;
-    if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest", tl::ReadWindowSize(registry))) {
+    const char* caption = "Tamberlock 1.6c - defend the house, one tank against the rest";
+    if (!display.Create(caption, tl::ReadWindowSize(registry))) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamberlock", SDL_GetError(), nullptr);
       SDL_Quit();
       return 1;

@@ -13,7 +13,8 @@ SpriteSurface::SpriteSurface(SpriteList& sprites, TextCanvas& canvas, Presenter 
 SpriteSurface::~SpriteSurface() { canvas_.ReportPaintsTo({}); }
 
 void SpriteSurface::ListenToCanvas() {
-  canvas_.ReportPaintsTo([this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { Painted(x, y, w, h); });
+  canvas_.ReportPaintsTo(
+      [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { Painted(x, y, w, h); });
 }
 
 void SpriteSurface::Painted(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {

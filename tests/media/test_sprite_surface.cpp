@@ -72,7 +72,11 @@ TEST(SpriteSurface, EveryFrameIsTheFrameAFullClearWouldGive) {
     const int sprites = d.Next(40);
     for (int i = 0; i < sprites; ++i) pair.Draw(d.Next(SpriteCount), d.Next(760) - 60, d.Next(600) - 60);
     // The banner waves over the title; opaque pictures show every shifted pixel.
-    if (d.Next(3) == 0) pair.Wave(d.Next(2) ? 25 : 24, d.Next(700) - 30, d.Next(500) - 20, d.Next(21) - 10, d.Next(256));
+    if (d.Next(3) == 0) {
+      const int item = d.Next(2) ? 25 : 24;
+      const std::int32_t x = d.Next(700) - 30, y = d.Next(500) - 20, amplitude = d.Next(21) - 10;
+      pair.Wave(item, x, y, amplitude, d.Next(256));
+    }
     const int texts = d.Next(4);
     for (int i = 0; i < texts; ++i) {
       const std::int32_t size = 8 + d.Next(30), x = d.Next(700) - 30, y = d.Next(520) - 20;

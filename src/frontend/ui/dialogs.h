@@ -50,7 +50,9 @@ class ImGuiInputBox : public InputBox {
 class ClassicBoxes : public MessageBoxes {
  public:
   explicit ClassicBoxes(Owner owner) : owner_(std::move(owner)) {}
-  void ShowMessage(const std::string& text) override { ShowMessageBox("Tamberlock", text, BoxIcon::Information, owner_); }
+  void ShowMessage(const std::string& text) override {
+    ShowMessageBox("Tamberlock", text, BoxIcon::Information, owner_);
+  }
   void ShowError(const std::string& text) override { ShowMessageBox("Tamberlock", text, BoxIcon::Error, owner_); }
 
  private:

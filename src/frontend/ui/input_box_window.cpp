@@ -92,12 +92,15 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
   const float top = std::max(32.0f, textHeight) + 2 * Margin;
   float widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, TextWidth(line));
-  const int width = int(std::ceil(std::max({TextX + widest + 2 * Margin, ButtonWidth + 2 * Margin, WidthForCaption(caption)})));
+  const float needed = std::max({TextX + widest + 2 * Margin, ButtonWidth + 2 * Margin, WidthForCaption(caption)});
+  const int width = int(std::ceil(needed));
   window.Resize(width, int(top + 23 + Margin));
   bool done = false;
   window.Run([&](const ModalInput& input) {
-    for (const SDL_Keysym& key : input.Keys)
-      if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_SPACE || key.sym == SDLK_ESCAPE) done = true;
+    for (const SDL_Keysym& key : input.Keys) {
+      const SDL_Keycode k = key.sym;
+      if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE) done = true;
+    }
     if (input.CloseBox || input.Quit || done) return false;
     if (icon == BoxIcon::Error) ErrorIcon(Margin, Margin);
     else InformationIcon(Margin, Margin);

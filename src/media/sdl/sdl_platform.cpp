@@ -82,7 +82,8 @@ void SdlDisplay::Present(const Picture& back, const TileMask& changed) {
   if (changed.Empty()) return;
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
   const std::size_t pitch = std::size_t(screen->pitch) / 4;
-  std::uint32_t* origin = static_cast<std::uint32_t*>(screen->pixels) + std::size_t(place_.Y) * pitch + std::size_t(place_.X);
+  std::uint32_t* origin =
+      static_cast<std::uint32_t*>(screen->pixels) + std::size_t(place_.Y) * pitch + std::size_t(place_.X);
   rects_.clear();
   changed.ForEachRun([&](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
     const PixelRect box = scaler_.ScreenBoxOf({x, y, w, h});
