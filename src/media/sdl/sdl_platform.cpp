@@ -1,7 +1,6 @@
 #include "media/sdl/sdl_platform.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "media/keyboard_map.h"
 
