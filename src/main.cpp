@@ -17,10 +17,12 @@
 #include "frontend/command_line.h"
 #include "frontend/file_store.h"
 #include "frontend/level_packs.h"
+#include "frontend/full_screen_switch.h"
 #include "frontend/main_form.h"
 #include "frontend/program_recording.h"
 #include "frontend/two_player_start.h"
 #include "frontend/ui/demo_player.h"
+#include "frontend/window_settings.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
@@ -42,7 +44,8 @@ std::string ProgramDirectory() {
   return dir;
 }
 
-void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Uint32 gameWindow) {
+void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, tl::SdlDisplay& display,
+                 Uint32 gameWindow) {
   // Key events reach the game's handlers before anything else in the window.
   const tl::WindowKeyEvent key = tl::GameWindowKeyEvent(e, gameWindow);
   switch (key.Type) {
@@ -57,6 +60,13 @@ void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, Ui
   switch (e.type) {
     case SDL_QUIT:
       form.CloseMainWindow();
+      break;
+    case SDL_WINDOWEVENT:
+      // Uncovered or resized, the window shows the picture again even while
+      // no frames run (paused, or another program has the focus).
+      if (e.window.windowID == gameWindow &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        display.Repaint();
       break;
     default:
       break;
@@ -133,8 +143,10 @@ int main(int argc, char** argv) {
     return status;
   }
   {
+    tl::FileStore registry(tl::ConfigDirectory());
     tl::SdlDisplay display;
-    if (!display.Create("Tamberlock 1.6c - defend the house, one tank against the rest")) {
+    const char* caption = "Tamberlock 1.6c - defend the house, one tank against the rest";
+    if (!display.Create(caption, tl::ReadWindowSize(registry))) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamberlock", SDL_GetError(), nullptr);
       SDL_Quit();
       return 1;
@@ -142,7 +154,8 @@ int main(int argc, char** argv) {
     tl::SpriteList sprites;
     tl::MakeSprites(sprites);
     tl::TtfCanvas canvas;
-    tl::SpriteSurface surface(sprites, canvas, [&](const tl::Picture& p) { display.Present(p); });
+    tl::SpriteSurface surface(sprites, canvas,
+                              [&](const tl::Picture& p, const tl::TileMask& changed) { display.Present(p, changed); });
     canvas.SetTarget(&surface.Back());
     surface.SetReady(false);
 
@@ -157,14 +170,15 @@ int main(int argc, char** argv) {
       e.type = netWake;
       SDL_PushEvent(&e);
     };
-    tl::ui::ImGuiInputBox sessionBoxes(nullptr);
+    // Boxes over the game window keep it painted behind them.
+    const tl::ui::Owner gameOwner{display.Window(), [&display] { display.Repaint(); }};
+    tl::ui::ImGuiInputBox sessionBoxes(tl::ui::Owner{});
     tl::ui::AddressBox addressBox(sessionBoxes);
     const auto providers = tl::NetProviders(tl::ReadNetSettings(std::getenv), addressBox, wake);
     tl::DXPlay net;
     tl::SdlClock clock;
-    tl::SdlMessageBoxes boxes(display.Window());
-    tl::FileStore registry(tl::ConfigDirectory());
-    tl::ui::ImGuiInputBox nameBox(display.Window());
+    tl::ui::ClassicBoxes boxes(gameOwner);
+    tl::ui::ImGuiInputBox nameBox(gameOwner);
     tl::RecordedInput keys(input);
     tl::GameRecorder recorder(recording, keys);
     tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
@@ -177,7 +191,7 @@ int main(int argc, char** argv) {
                                    {tl::PacksDirectory(std::getenv), options.LevelsDir.has_value()})) {
       std::vector<tl::SessionProvider*> offered;
       for (const auto& p : providers) offered.push_back(p.get());
-      tl::ui::ErrorBoxes wizardErrors(sessionBoxes);
+      tl::ui::ClassicBoxes wizardErrors(tl::ui::Owner{});
       tl::ui::WizardWindow wizardWindow;
       tl::WizardOpener wizard(offered, wizardErrors, clock, wizardWindow);
       tl::OpenTwoPlayerSession(net, wizard, form);
@@ -185,20 +199,24 @@ int main(int argc, char** argv) {
     display.SetPalette(form.DXDraw.ColorTable);
     tl::ui::ChatWindow chat(form, display.Window());
 
-    display.Show();
+    const auto surfaceReady = [&surface](bool ready) { surface.SetReady(ready); };
     if (display.Initialize()) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
     if (!recording.Empty()) recorder.Start(form, "levels " + form.S.LevelsDir);
+    // A start in full screen is asked for before the window is shown: it then
+    // shows full screen from the first.
     if (options.Display == tl::StartDisplay::FullScreen) form.ToggleFullScreen();
+    if (form.FullScreenRequested()) tl::SwitchFullScreen(form, display, surfaceReady);
+    display.Show();
     SDL_StartTextInput();
 
     bool focusMoved = false;
     const auto dispatch = [&](const SDL_Event& e) {
       FollowFocus(e, focusMoved);
       if (e.type == netWake || chat.HandleEvent(e)) return;
-      HandleEvent(e, form, input, gameWindow);
+      HandleEvent(e, form, input, display, gameWindow);
     };
     while (!form.CloseRequested()) {
       SDL_Event e;
@@ -211,16 +229,7 @@ int main(int argc, char** argv) {
         while (!form.CloseRequested() && SDL_PollEvent(&e)) dispatch(e);
       }
       SettleFocus(form, focusMoved);
-      if (form.FullScreenRequested()) {
-        form.DXDrawFinalize();
-        surface.SetReady(false);
-        const std::string error = display.ToggleFullScreen(form.DXDraw.Display);
-        if (!error.empty()) boxes.ShowError(error);
-        if (display.Initialized()) {
-          surface.SetReady(true);
-          form.DXDrawInitialize();
-        }
-      }
+      if (form.FullScreenRequested()) tl::SwitchFullScreen(form, display, surfaceReady);
       form.Pump();
       net.Receive();
       chat.Update();
@@ -228,6 +237,7 @@ int main(int argc, char** argv) {
     for (const std::string& error : tl::FinishRecording(recorder, recording))
       std::fprintf(stderr, "tamberlock: %s\n", error.c_str());
     form.FormClose();
+    tl::WriteWindowSize(registry, display.WindowedSize());
   }
   SDL_Quit();
   return 0;

@@ -179,6 +179,12 @@ void Mixer::ApplyRequests() {
 
 void Mixer::MixVoice(Voice& v, float* out, int frames) {
   for (int f = 0; f < frames; ++f) {
+    // Most of the time a voice neither fades nor glides: the rest of the
+    // buffer then goes through the plain loop.
+    if (v.FadeLeft == 0 && v.Gain.Left == v.Target.Left && v.Gain.Right == v.Target.Right) {
+      MixSteady(v, out + 2 * f, frames - f);
+      return;
+    }
     const std::size_t i = std::size_t(v.Position);
     const float frac = float(v.Position - double(i));
     const float a = v.Data[i];
@@ -193,15 +199,33 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
       v.Playing = false;
       return;
     }
-    v.Position += v.Step;
-    if (v.Position >= double(v.Length)) {
-      if (!v.Looped) {
-        v.Playing = false;
-        return;
-      }
-      v.Position = std::fmod(v.Position, double(v.Length));
-    }
+    if (!Advance(v)) return;
   }
+}
+
+void Mixer::MixSteady(Voice& v, float* out, int frames) {
+  const float left = v.Gain.Left, right = v.Gain.Right;
+  for (int f = 0; f < frames; ++f) {
+    const std::size_t i = std::size_t(v.Position);
+    const float frac = float(v.Position - double(i));
+    const float a = v.Data[i];
+    const float b = i + 1 < v.Length ? v.Data[i + 1] : (v.Looped ? v.Data[0] : 0.0f);
+    const float s = a + (b - a) * frac;
+    out[2 * f] += s * left;
+    out[2 * f + 1] += s * right;
+    if (!Advance(v)) return;
+  }
+}
+
+bool Mixer::Advance(Voice& v) {
+  v.Position += v.Step;
+  if (v.Position < double(v.Length)) return true;
+  if (!v.Looped) {
+    v.Playing = false;
+    return false;
+  }
+  v.Position = std::fmod(v.Position, double(v.Length));
+  return true;
 }
 
 void Mixer::Render(float* out, int frames) {
@@ -226,7 +250,9 @@ void Mixer::Render(std::int16_t* out, int frames) {
     const int n = std::min(frames, chunk);
     Render(scratch_.data(), n);
     for (std::size_t i = 0; i < 2 * std::size_t(n); ++i) {
-      *out++ = std::int16_t(std::lrint(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f));
+      // Rounded half away from zero, without a call per sample.
+      const float x = std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f;
+      *out++ = std::int16_t(x + (x < 0 ? -0.5f : 0.5f));
     }
     frames -= n;
   }

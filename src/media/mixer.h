@@ -113,6 +113,9 @@ class Mixer {
   void Fade(Voice& v);
   double StepFor(int item, std::int32_t hz) const;
   void MixVoice(Voice& v, float* out, int frames);
+  void MixSteady(Voice& v, float* out, int frames);
+  // Steps on to the next sample; false when a one-shot voice has ended.
+  static bool Advance(Voice& v);
 
   const std::int32_t outputRate_;
   const int count_;

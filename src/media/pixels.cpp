@@ -3,8 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace tl {
+
+namespace {
+// Four pixels at a time: clearing and copying are most of a frame's pixel work.
+using Quad = Colour __attribute__((vector_size(16)));
+}  // namespace
+
+void FillPixels(Colour* to, std::size_t count, Colour colour) {
+  const Quad quad = {colour, colour, colour, colour};
+  std::size_t i = 0;
+#pragma GCC unroll 4
+  for (; i + 4 <= count; i += 4) std::memcpy(to + i, &quad, sizeof quad);
+  for (; i < count; ++i) to[i] = colour;
+}
 
 void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y) {
   const Picture& pic = item.Pic;
@@ -22,7 +36,17 @@ void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int3
       continue;
     }
     const Colour key = item.TransparentColor;
-    for (std::size_t i = 0; i < run; ++i)
+    const Quad keys = {key, key, key, key};
+    std::size_t i = 0;
+    for (; i + 4 <= run; i += 4) {
+      Quad from, to;
+      std::memcpy(&from, src + i, sizeof from);
+      std::memcpy(&to, dst + i, sizeof to);
+      const Quad clear = Quad(from == keys);
+      to = (to & clear) | (from & ~clear);
+      std::memcpy(dst + i, &to, sizeof to);
+    }
+    for (; i < run; ++i)
       if (src[i] != key) dst[i] = src[i];
   }
 }

@@ -34,6 +34,9 @@ struct SpriteItem {
   Colour TransparentColor = Black;
 };
 
+// Sets `count` pixels from `to` on to one colour.
+void FillPixels(Colour* to, std::size_t count, Colour colour);
+
 // Copies an item to (x, y) at its natural size, skipping its transparent colour
 // and clipping to the target.
 void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "media/pixels.h"
@@ -44,11 +45,20 @@ class TextCanvas {
     MoveTo(x, y);
   }
 
+  // The surface learns where the canvas paints: every operation that puts
+  // pixels on it reports a box that holds them all.
+  using PaintReport = std::function<void(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)>;
+  void ReportPaintsTo(PaintReport report) { report_ = std::move(report); }
+
  protected:
   virtual void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  void Painted(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    if (report_) report_(x, y, w, h);
+  }
 
  private:
   std::int32_t penX_ = 0, penY_ = 0;
+  PaintReport report_;
 };
 
 // A canvas without a font: paints nothing and measures every character as 10

@@ -21,19 +21,45 @@ class SdlVideo : public ::testing::Test {
   void TearDown() override { SDL_Quit(); }
 };
 
-TEST_F(SdlVideo, FullScreenToggleTwiceGivesASizeableWindow) {
+TEST_F(SdlVideo, FullScreenToggleTwiceReturnsToTheSizeableWindowAtItsSize) {
   SdlDisplay display;
-  ASSERT_TRUE(display.Create("Tamberlock"));
+  ASSERT_TRUE(display.Create("Tamberlock", PixelSize{800, 600}));
   ASSERT_TRUE(display.Initialize());
-  EXPECT_FALSE(display.Sizeable()) << "a fixed border at start";
+  EXPECT_TRUE(display.Sizeable());
+  EXPECT_EQ(display.WindowedSize(), (PixelSize{800, 600})) << "the stored size fits the dummy screen";
   EXPECT_EQ(display.ToggleFullScreen(DisplayOptions{}), "");
   EXPECT_TRUE(display.FullScreen());
   EXPECT_TRUE(display.Initialized());
+  EXPECT_EQ(display.WindowedSize(), (PixelSize{800, 600})) << "full screen keeps the window's size for later";
   EXPECT_EQ(display.ToggleFullScreen(DisplayOptions{}), "");
   EXPECT_FALSE(display.FullScreen());
   EXPECT_TRUE(display.Sizeable());
+  EXPECT_EQ(display.WindowedSize(), (PixelSize{800, 600}));
   Picture frame(640, 480, Rgb(1, 2, 3));
-  display.Present(frame);  // must not fail on a live display
+  TileMask all;
+  all.MarkAll();
+  display.Present(frame, all);  // must not fail on a live display
+}
+
+TEST_F(SdlVideo, AFullScreenToggleWithoutAModeLeavesTheGameInItsWindow) {
+  SdlDisplay display;
+  ASSERT_TRUE(display.Create("Tamberlock"));
+  ASSERT_TRUE(display.Initialize());
+  const DisplayOptions fixedSize{16, true, true, true};  // the dummy screen has no 640 x 480 mode
+  EXPECT_EQ(display.ToggleFullScreen(fixedSize), "Display mode cannot be changed (640x480 16bit)");
+  EXPECT_FALSE(display.FullScreen());
+  EXPECT_TRUE(display.Initialized()) << "the window shows the game again";
+  EXPECT_EQ(display.ToggleFullScreen(DisplayOptions{}), "") << "the next toggle tries again";
+  EXPECT_TRUE(display.FullScreen());
+}
+
+// The window's surface as 0xRRGGBB colours.
+Colour ScreenPixel(SDL_Window* window, int x, int y) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window);
+  Uint8 r, g, b;
+  const Uint32 raw = static_cast<const Uint32*>(screen->pixels)[y * (screen->pitch / 4) + x];
+  SDL_GetRGB(raw, screen->format, &r, &g, &b);
+  return Rgb(r, g, b);
 }
 
 TEST_F(SdlVideo, ABiggerWindowShowsThePictureScaledByWholePixelsWithBars) {
@@ -44,22 +70,36 @@ TEST_F(SdlVideo, ABiggerWindowShowsThePictureScaledByWholePixelsWithBars) {
   frame.Set(0, 0, Rgb(255, 0, 0));
   frame.Set(639, 479, Rgb(0, 0, 255));
   SDL_SetWindowSize(display.Window(), 1400, 960);  // room for twice the size, and more width
-  display.Present(frame);
+  display.Present(frame, TileMask{});
   SDL_Surface* screen = SDL_GetWindowSurface(display.Window());
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->w, 1400);
-  const auto pixel = [&](int x, int y) {
-    Uint8 r, g, b;
-    const Uint32 raw = static_cast<const Uint32*>(screen->pixels)[y * (screen->pitch / 4) + x];
-    SDL_GetRGB(raw, screen->format, &r, &g, &b);
-    return Rgb(r, g, b);
-  };
+  const auto pixel = [&](int x, int y) { return ScreenPixel(display.Window(), x, y); };
   const int left = (1400 - 1280) / 2;
   EXPECT_EQ(pixel(left, 0), Rgb(255, 0, 0));
   EXPECT_EQ(pixel(left + 1, 1), Rgb(255, 0, 0)) << "each pixel becomes a sharp 2 x 2 block";
   EXPECT_EQ(pixel(left + 2, 0), Black);
   EXPECT_EQ(pixel(left + 1279, 959), Rgb(0, 0, 255));
   EXPECT_EQ(pixel(left - 1, 0), Black) << "bars beside the picture";
+}
+
+TEST_F(SdlVideo, OnlyTheChangedTilesAreSentAfterTheFirstPicture) {
+  SdlDisplay display;
+  ASSERT_TRUE(display.Create("Tamberlock"));
+  ASSERT_TRUE(display.Initialize());
+  SDL_SetWindowSize(display.Window(), 1280, 960);
+  Picture frame(640, 480, Rgb(0, 0, 80));
+  display.Present(frame, TileMask{});  // a new surface: the whole picture
+  EXPECT_EQ(ScreenPixel(display.Window(), 641, 481), Rgb(0, 0, 80));
+  frame.Pixels.assign(frame.Pixels.size(), Rgb(0, 90, 0));
+  TileMask changed;
+  changed.Mark(320, 240, 1, 1);  // one tile: 320..335 x 240..255, at twice the size
+  display.Present(frame, changed);
+  EXPECT_EQ(ScreenPixel(display.Window(), 640, 480), Rgb(0, 90, 0));
+  EXPECT_EQ(ScreenPixel(display.Window(), 671, 511), Rgb(0, 90, 0));
+  EXPECT_EQ(ScreenPixel(display.Window(), 672, 480), Rgb(0, 0, 80)) << "a tile that did not change is not sent";
+  display.Repaint();
+  EXPECT_EQ(ScreenPixel(display.Window(), 672, 480), Rgb(0, 90, 0)) << "a repaint sends the whole picture";
 }
 
 TEST_F(SdlVideo, AnEightBitFullScreenShowsTheGameInThePalette) {
@@ -74,7 +114,7 @@ TEST_F(SdlVideo, AnEightBitFullScreenShowsTheGameInThePalette) {
   ASSERT_EQ(display.ToggleFullScreen(eight), "");
   EXPECT_TRUE(display.Paletted());
   Picture frame(640, 480, Rgb(200, 20, 20));
-  display.Present(frame);
+  display.Present(frame, TileMask{});
   SDL_Surface* screen = SDL_GetWindowSurface(display.Window());
   ASSERT_NE(screen, nullptr);
   Uint8 r, g, b;

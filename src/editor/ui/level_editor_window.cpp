@@ -1,8 +1,6 @@
 #include "editor/ui/level_editor_window.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
-#include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -45,30 +43,35 @@ constexpr std::array<const char*, 5> TankLabels{"Small", "Large", "Bauta", "Fast
 constexpr ImU32 Colour(int r, int g, int b, int a = 255) { return IM_COL32(r, g, b, a); }
 constexpr ImU32 ProblemRed = Colour(255, 40, 40), FixedYellow = Colour(255, 220, 0), Cursor = Colour(255, 255, 255);
 
-// A picture in an OpenGL texture, drawn by ImGui without blurring.
+// A picture in a texture of the window's renderer, drawn by ImGui without blurring.
 class Texture {
  public:
   Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture() {
-    if (id_) glDeleteTextures(1, &id_);
+    if (texture_) SDL_DestroyTexture(texture_);
   }
-  void Upload(const Picture& p) {
-    if (!id_) glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // Colours are 0x00RRGGBB words, in memory blue, green, red and a byte the
-    // texture leaves out, so every pixel is opaque.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, p.Width, p.Height, 0, GL_BGRA, GL_UNSIGNED_BYTE, p.Pixels.data());
+  void Upload(SDL_Renderer* renderer, const Picture& p) {
+    if (texture_ && (width_ != p.Width || height_ != p.Height)) {
+      SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+    }
+    if (!texture_) {
+      // Colours are 0x00RRGGBB words; the byte left over is not looked at, so every pixel is opaque.
+      texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, p.Width, p.Height);
+      if (!texture_) return;
+      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      width_ = p.Width;
+      height_ = p.Height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, p.Pixels.data(), int(p.Width * sizeof(std::uint32_t)));
   }
-  ImTextureID Id() const { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(id_)); }
+  ImTextureID Id() const { return static_cast<ImTextureID>(texture_); }
 
  private:
-  GLuint id_ = 0;
+  SDL_Texture* texture_ = nullptr;
+  std::int32_t width_ = 0, height_ = 0;
 };
 
 // A tool of the palette as its button shows it: the block on black, four
@@ -96,39 +99,13 @@ std::string ToolHint(int tool) {
   return std::string(ToolNames[std::size_t(tool)]) + (tool == BlockBrick ? ": on the 20-pixel grid" : ": on the 40-pixel grid");
 }
 
-// The window with its OpenGL and ImGui contexts, for as long as the editor is open.
-struct GlWindow {
-  SDL_Window* Window = nullptr;
-  SDL_GLContext Gl = nullptr;
-  ImGuiContext* Gui = nullptr;
-
-  GlWindow(const char* caption, int width, int height) {
-    Window = CreateGlWindow(caption, width, height, SDL_WINDOW_RESIZABLE, Gl);
-    if (!Gl) return;
-    SDL_GL_SetSwapInterval(1);
-    Gui = CreateDialogImGui(Window, Gl);
-  }
-  ~GlWindow() {
-    if (Gui) {
-      SDL_GL_MakeCurrent(Window, Gl);
-      ImGui_ImplOpenGL2_Shutdown();
-      ImGui_ImplSDL2_Shutdown();
-      ImGui::DestroyContext(Gui);
-    }
-    if (Gl) SDL_GL_DeleteContext(Gl);
-    if (Window) SDL_DestroyWindow(Window);
-  }
-  GlWindow(const GlWindow&) = delete;
-  GlWindow& operator=(const GlWindow&) = delete;
-};
-
 class EditorWindow {
  public:
   EditorWindow(LevelEditor& editor, std::string programDir, std::string packsDir);
   EditorWindow(const EditorWindow&) = delete;
   EditorWindow& operator=(const EditorWindow&) = delete;
 
-  bool Open() const { return gl_.Gui != nullptr; }
+  bool Open() const { return window_.Open(); }
   void Run();
 
  private:
@@ -159,9 +136,9 @@ class EditorWindow {
   LevelEditor& editor_;
   std::string programDir_, packsDir_;
   int width_ = StartWidth, height_ = StartHeight;
-  // Made before the textures and so gone after them.
-  GlWindow gl_{Caption, StartWidth, StartHeight};
-  SDL_Window* window_ = gl_.Window;
+  // Made before the textures and so gone after them: the window with its
+  // renderer and ImGui context, for as long as the editor is open.
+  DialogWindow window_{Caption, StartWidth, StartHeight, WindowKind::Normal, SDL_WINDOW_RESIZABLE};
   bool running_ = true, playRequested_ = false;
 
   SpriteList sprites_;
@@ -197,9 +174,10 @@ class EditorWindow {
 EditorWindow::EditorWindow(LevelEditor& editor, std::string programDir, std::string packsDir)
     : editor_(editor), programDir_(std::move(programDir)), packsDir_(std::move(packsDir)) {
   if (!Open()) return;
-  SDL_SetWindowMinimumSize(window_, 640, 600);
+  SDL_SetWindowMinimumSize(window_.Window(), 640, 600);
   MakeSprites(sprites_);
-  for (int t = 0; t < LevelEditor::ToolCount; ++t) tools_[std::size_t(t)].Upload(ToolPicture(sprites_, t));
+  for (int t = 0; t < LevelEditor::ToolCount; ++t)
+    tools_[std::size_t(t)].Upload(window_.Renderer(), ToolPicture(sprites_, t));
 }
 
 bool EditorWindow::Field(const char* id, const Rect& r, std::string& text, ImGuiInputTextFlags flags,
@@ -214,14 +192,15 @@ bool EditorWindow::Field(const char* id, const Rect& r, std::string& text, ImGui
 }
 
 void EditorWindow::Run() {
-  const Uint32 id = SDL_GetWindowID(window_);
+  InContext in(window_.Context());
+  const Uint32 id = SDL_GetWindowID(window_.Window());
   bool shown = false, input = true;
   while (running_) {
     // Paint twice after input, so that what a click changed shows at once.
     for (int pass = 0; pass < (input ? 2 : 1); ++pass) Paint();
     if (!shown) {
-      SDL_ShowWindow(window_);
-      SDL_RaiseWindow(window_);
+      SDL_ShowWindow(window_.Window());
+      SDL_RaiseWindow(window_.Window());
       shown = true;
     }
     if (playRequested_) Play();
@@ -305,20 +284,20 @@ void EditorWindow::StrokeTo(float wx, float wy) {
 void EditorWindow::Paint() {
   const float w = float(width_), h = float(height_);
   hoverText_.clear();
-  BeginDialogFrame(window_, gl_.Gl, width_, height_);
+  window_.BeginFrame(width_, height_);
   const Rect area{Margin, Margin, w - PanelWidth - 3 * Margin, h - ProblemsHeight - StatusHeight - 2 * Margin};
   DrawField(area);
   DrawProblems({Margin, area.Y + area.H + Margin, area.W, ProblemsHeight - Margin});
   DrawPanel(w - PanelWidth - Margin);
   DrawStatus({0, h - StatusHeight, w, StatusHeight});
   DrawQuestions();
-  EndDialogFrame(window_, width_, height_);
+  window_.EndFrame();
 }
 
 void EditorWindow::DrawField(const Rect& area) {
   if (!fieldPainted_ || shown_ != editor_.Level()) {
     painter_.Paint(editor_.Level(), surface_);
-    field_.Upload(surface_.Back());
+    field_.Upload(window_.Renderer(), surface_.Back());
     shown_ = editor_.Level();
     fieldPainted_ = true;
   }
@@ -593,15 +572,15 @@ void EditorWindow::Play() {
   playRequested_ = false;
   strokeButton_ = 0;
   editor_.EndStroke();
-  SDL_HideWindow(window_);
+  SDL_HideWindow(window_.Window());
   std::string error;
   if (RunPlayTest(editor_.Level(), programDir_, sprites_, error))
     editor_.Message = "Back from the play-test; the level is as it was";
   else
     editor_.Message = "The play-test cannot start: " + error;
-  SDL_ShowWindow(window_);
-  SDL_RaiseWindow(window_);
-  SDL_GL_MakeCurrent(window_, gl_.Gl);
+  SDL_ShowWindow(window_.Window());
+  SDL_RaiseWindow(window_.Window());
+  ImGui::SetCurrentContext(window_.Context());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "editor/play_test.h"
 #include "frontend/file_store.h"
+#include "frontend/full_screen_switch.h"
 #include "frontend/main_form.h"
 #include "frontend/ui/dialogs.h"
 #include "media/sdl/bmp_reader.h"
@@ -32,7 +33,7 @@ struct PlayTest {
   SdlInput Input;
   DXPlay Net;  // never opened: a play-test is a one-player game
   SdlClock Clock;
-  SdlMessageBoxes Boxes;
+  ClassicBoxes Boxes;
   FileStore Stored{ConfigDirectory()};
   ReadOnlyStore Registry{Stored};
   MainForm Form;
@@ -41,9 +42,9 @@ struct PlayTest {
 
   PlayTest(SpriteList& sprites, SdlDisplay& display)
       : Display(display),
-        Surface(sprites, Canvas, [this](const Picture& p) { Display.Present(p); }),
+        Surface(sprites, Canvas, [this](const Picture& p, const TileMask& changed) { Display.Present(p, changed); }),
         Input(display.Window()),
-        Boxes(display.Window()),
+        Boxes(Owner{display.Window(), [&display] { display.Repaint(); }}),
         Form({Surface, Sound, Input, Net, Clock, Boxes}, {&Registry, nullptr}) {}
 };
 
@@ -112,16 +113,8 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
       if (SDL_GetKeyboardFocus() == window) t.Form.Activate();
       else t.Form.Deactivate();
     }
-    if (t.Form.FullScreenRequested()) {
-      t.Form.DXDrawFinalize();
-      t.Surface.SetReady(false);
-      const std::string failed = t.Display.ToggleFullScreen(t.Form.DXDraw.Display);
-      if (!failed.empty()) t.Boxes.ShowError(failed);
-      if (t.Display.Initialized()) {
-        t.Surface.SetReady(true);
-        t.Form.DXDrawInitialize();
-      }
-    }
+    if (t.Form.FullScreenRequested())
+      SwitchFullScreen(t.Form, t.Display, [&t](bool ready) { t.Surface.SetReady(ready); });
     t.Form.Pump();
   }
   // The editor's loop must still see that the program is asked to end.

@@ -1,4 +1,3 @@
-#include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -19,49 +18,46 @@ constexpr Rect Button1{312, 24, 75, 25};
 // The caret blinks, so a shown window paints now and then by itself.
 constexpr std::uint32_t IdleRepaintMs = 250;
 
-
-// Runs with the chat window's ImGui context, and puts the one before back.
-class InContext {
- public:
-  explicit InContext(ImGuiContext* c) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
-  ~InContext() { ImGui::SetCurrentContext(previous_); }
-  InContext(const InContext&) = delete;
-  InContext& operator=(const InContext&) = delete;
-
- private:
-  ImGuiContext* previous_;
-};
-
 }  // namespace
 
 ChatWindow::ChatWindow(MainForm& form, SDL_Window* gameWindow)
-    : form_(form), game_(gameWindow), width_(TChatform::Width), height_(TChatform::Height) {
-  window_ = CreateGlWindow(TChatform::Caption, width_, height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP, gl_);
-  if (!gl_) return;
-  // The game's frames must not wait for this window's vertical blank.
-  SDL_GL_SetSwapInterval(0);
-  ImGuiContext* previous = ImGui::GetCurrentContext();
-  imgui_ = CreateDialogImGui(window_, gl_);
-  ImGui::SetCurrentContext(previous);
-}
+    : form_(form), game_(gameWindow), width_(TChatform::Width), height_(TChatform::Height) {}
 
 ChatWindow::~ChatWindow() {
-  if (imgui_) {
-    SDL_GL_MakeCurrent(window_, gl_);
-    {
-      InContext in(imgui_);
-      ImGui_ImplOpenGL2_Shutdown();
-      ImGui_ImplSDL2_Shutdown();
-    }
-    ImGui::DestroyContext(imgui_);
-  }
-  if (gl_) SDL_GL_DeleteContext(gl_);
+  painter_.reset();
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void ChatWindow::Open() {
+  if (!window_) {
+    window_ = CreateDialogWindow(TChatform::Caption, width_, height_, WindowKind::Normal,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
+    sized_ = false;
+  }
+  if (window_) painter_ = std::make_unique<DialogPainter>(window_);
+  if (!painter_ || !painter_->Ready()) {
+    painter_.reset();
+    failed_ = true;
+    return;
+  }
+  linesShown_ = 0;
+  focusField_ = true;
+  fieldActive_ = false;
+  Paint();  // the first frame is ready before the window shows
+  SDL_ShowWindow(window_);
+}
+
+void ChatWindow::Close() {
+  SDL_HideWindow(window_);
+  painter_.reset();
+  // The keys go back to the game.
+  SDL_RaiseWindow(game_);
+  SDL_SetWindowInputFocus(game_);
 }
 
 bool ChatWindow::HandleEvent(const SDL_Event& e) {
   if (!window_ || EventWindow(e) != SDL_GetWindowID(window_)) return false;
-  if (!imgui_) return true;
+  if (!painter_) return true;
   TChatform& chat = form_.Chatform;
   if (e.type == SDL_WINDOWEVENT) {
     if (e.window.event == SDL_WINDOWEVENT_CLOSE) chat.Hide();
@@ -81,30 +77,23 @@ bool ChatWindow::HandleEvent(const SDL_Event& e) {
       focusField_ = true;
     }
   }
-  InContext in(imgui_);
+  InContext in(painter_->Context());
   ImGui_ImplSDL2_ProcessEvent(&e);
   passes_ = 2;
   return true;
 }
 
 void ChatWindow::Update() {
-  if (!imgui_) return;
   TChatform& chat = form_.Chatform;
   if (!chat.Visible()) {
-    if (shown_) {
-      SDL_HideWindow(window_);
-      shown_ = false;
-      // The keys go back to the game.
-      SDL_RaiseWindow(game_);
-      SDL_SetWindowInputFocus(game_);
-    }
+    if (painter_) Close();
     return;
   }
   const bool raise = chat.TakeRaise();
-  if (!shown_) {
-    Paint();  // the first frame is ready before the window shows
-    SDL_ShowWindow(window_);
-    shown_ = true;
+  if (!painter_) {
+    if (failed_) return;
+    Open();
+    if (!painter_) return;
   }
   if (raise) {
     SDL_RaiseWindow(window_);
@@ -134,8 +123,8 @@ void ChatWindow::Paint() {
   if (passes_ > 0) --passes_;
   lastPaint_ = SDL_GetTicks();
   TChatform& chat = form_.Chatform;
-  InContext in(imgui_);
-  BeginDialogFrame(window_, gl_, width_, height_);
+  InContext in(painter_->Context());
+  painter_->BeginFrame(width_, height_);
   const float w = float(width_), h = float(height_);
   Panel({0, 0, w, PanelHeight});
   Label(8, 8, TChatform::Label1);
@@ -170,7 +159,7 @@ void ChatWindow::Paint() {
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
 
-  EndDialogFrame(window_, width_, height_);
+  painter_->EndFrame();
 }
 
 }  // namespace tl::ui

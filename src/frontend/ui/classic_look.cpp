@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -150,7 +151,15 @@ void Label(float x, float y, const std::string& text) { DrawText(x, y, text, Tex
 
 void EditFrame(const Rect& r) { Sunken(r); }
 
-float TextWidth(const std::string& text) { return ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size()).x; }
+float TextWidth(const std::string& text) {
+  // Measured with the font itself, so a box can be sized before its first frame.
+  const ImVector<ImFont*>& fonts = ImGui::GetIO().Fonts->Fonts;
+  if (fonts.empty()) return 0;
+  const ImVec2 size = fonts[0]->CalcTextSizeA(fonts[0]->FontSize, FLT_MAX, 0, text.c_str(), text.c_str() + text.size());
+  return std::floor(size.x + 0.99999f);
+}
+
+float WidthForCaption(const std::string& caption) { return TextWidth(caption) + TitleBarRoom; }
 
 void CutToBytes(std::string& text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return;
@@ -166,6 +175,18 @@ void ErrorIcon(float x, float y) {
   Draw().AddCircle(centre, 15, Colour(128, 0, 0), 32, 1);
   Draw().AddLine(ImVec2(centre.x - 6, centre.y - 6), ImVec2(centre.x + 6, centre.y + 6), Highlight, 3);
   Draw().AddLine(ImVec2(centre.x + 6, centre.y - 6), ImVec2(centre.x - 6, centre.y + 6), Highlight, 3);
+}
+
+void InformationIcon(float x, float y) {
+  const ImVec2 centre(x + 16, y + 16);
+  Draw().AddCircleFilled(ImVec2(centre.x + 1, centre.y + 1), 15, Shadow, 32);
+  Draw().AddCircleFilled(centre, 15, Highlight, 32);
+  Draw().AddCircle(centre, 15, Colour(0, 0, 128), 32, 1);
+  const ImU32 blue = Colour(0, 0, 255);
+  Fill(centre.x - 2, centre.y - 10, 4, 4, blue);
+  Fill(centre.x - 2, centre.y - 3, 4, 12, blue);
+  Fill(centre.x - 4, centre.y - 3, 2, 2, blue);
+  Fill(centre.x - 4, centre.y + 8, 8, 2, blue);
 }
 
 bool CheckBox(const char* id, const Rect& r, const std::string& caption, bool checked, bool enabled, bool focused) {

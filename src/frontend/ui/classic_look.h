@@ -16,9 +16,18 @@ void ApplyClassicLook();
 
 void GroupBox(const Rect& r, const std::string& caption);
 void Label(float x, float y, const std::string& text);
-// The error icon of a message box: a red disc with a white cross, 32 x 32.
+// The icons of the message boxes, 32 x 32: an error is a red disc with a
+// white cross, a notice a white disc with a blue "i".
 void ErrorIcon(float x, float y);
+void InformationIcon(float x, float y);
+// Width of a text in the dialog font; it needs the font, not a frame.
 float TextWidth(const std::string& text);
+// Room a window manager's title bar takes beside the caption: the window's
+// icon, up to three buttons (some managers give every window all three) and
+// the margins.
+constexpr float TitleBarRoom = 160;
+// The narrowest client area whose title bar shows the whole caption.
+float WidthForCaption(const std::string& caption);
 // Cuts a typed text to at most maxBytes bytes, whole characters at a time.
 void CutToBytes(std::string& text, std::size_t maxBytes);
 // The sunken edge around an edit line drawn by ImGui.

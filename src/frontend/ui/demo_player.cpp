@@ -7,6 +7,7 @@
 
 #include "frontend/demo_playback.h"
 #include "frontend/json_text.h"
+#include "frontend/ui/dialogs.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
@@ -60,7 +61,7 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
     std::fprintf(stderr, "tamberlock: %s\n", SDL_GetError());
     return 1;
   }
-  SdlMessageBoxes boxes(display.Window());
+  ClassicBoxes boxes(Owner{display.Window(), [&display] { display.Repaint(); }});
   const auto fail = [&](const std::string& text, int status) {
     std::fprintf(stderr, "tamberlock: %s\n", text.c_str());
     if (onScreen) boxes.ShowError(text);
@@ -73,7 +74,7 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
   MakeSprites(sprites);
   sprites.BuildColourTable();
   TtfCanvas canvas;
-  SpriteSurface surface(sprites, canvas, [&](const Picture& p) { display.Present(p); });
+  SpriteSurface surface(sprites, canvas, [&](const Picture& p, const TileMask& changed) { display.Present(p, changed); });
   canvas.SetTarget(&surface.Back());
   // Played as fast as it goes, the game is not heard.
   SilentSoundList silence;

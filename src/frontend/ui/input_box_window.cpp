@@ -1,6 +1,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frontend/ui/classic_look.h"
@@ -11,18 +12,33 @@ namespace tl::ui {
 
 namespace {
 
-// The input box's layout: a prompt, the edit line, OK and Cancel below.
+// The input box's layout: a prompt, the edit line, OK and Cancel below,
+// centred in a box of at least the usual width.
 constexpr int BoxWidth = 270, BoxHeight = 102;
-constexpr Rect Edit{12, 30, 246, 21};
-constexpr Rect OkButton{57, 66, 75, 25};
-constexpr Rect CancelButton{138, 66, 75, 25};
+constexpr float Margin = 12, EditY = 30, EditHeight = 21, ButtonY = 66, ButtonGap = 6;
+constexpr float ButtonWidth = 75, ButtonHeight = 25;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) return lines;
+    from = end + 1;
+  }
+}
 
 }  // namespace
 
+int InputBoxWidth(const std::string& caption) { return std::max(BoxWidth, int(std::ceil(WidthForCaption(caption)))); }
+
 InputBox::Answer ImGuiInputBox::Ask(const std::string& caption, const std::string& prompt, const std::string& text,
                                     std::size_t maxBytes) {
-  ModalWindow window(caption, BoxWidth, BoxHeight, parent_);
+  ModalWindow window(caption, BoxWidth, BoxHeight, owner_);
   if (!window.Open()) return {};
+  // The box is as wide as its caption needs, so the title bar shows it whole.
+  const float width = float(InputBoxWidth(caption));
+  window.Resize(int(width), BoxHeight);
   std::vector<char> buffer(maxBytes + 1, '\0');
   text.copy(buffer.data(), std::min(text.size(), maxBytes));
   Answer answer;
@@ -41,58 +57,56 @@ InputBox::Answer ImGuiInputBox::Ask(const std::string& caption, const std::strin
     if (input.CloseBox) press(Button::Cancel);
     if (done) return false;
 
-    Label(12, 13, prompt);
-    ImGui::SetCursorScreenPos(ImVec2(Edit.X, Edit.Y));
-    ImGui::SetNextItemWidth(Edit.W);
+    Label(Margin, 13, prompt);
+    const Rect edit{Margin, EditY, width - 2 * Margin, EditHeight};
+    ImGui::SetCursorScreenPos(ImVec2(edit.X, edit.Y));
+    ImGui::SetNextItemWidth(edit.W);
     // The whole starting text is selected, so typing replaces it.
     if (first) ImGui::SetKeyboardFocusHere();
     first = false;
     ImGui::InputText("##name", buffer.data(), buffer.size(), ImGuiInputTextFlags_AutoSelectAll);
-    EditFrame(Edit);
-    if (PushButton("##ok", OkButton, "OK", false, true)) press(Button::Ok);
-    if (PushButton("##cancel", CancelButton, "Cancel", false, false)) press(Button::Cancel);
+    EditFrame(edit);
+    const float buttons = (width - 2 * ButtonWidth - ButtonGap) / 2;
+    if (PushButton("##ok", {buttons, ButtonY, ButtonWidth, ButtonHeight}, "OK", false, true)) press(Button::Ok);
+    if (PushButton("##cancel", {buttons + ButtonWidth + ButtonGap, ButtonY, ButtonWidth, ButtonHeight}, "Cancel", false,
+                   false))
+      press(Button::Cancel);
     return true;
   });
   answer.Text = buffer.data();
   return answer;
 }
 
-void ImGuiInputBox::ShowError(const std::string& caption, const std::string& text) {
-  ModalWindow window(caption, 300, 100, parent_);
+void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon icon, const Owner& owner) {
+  ModalWindow window(caption, 300, 100, owner);
   if (!window.Open()) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), parent_);
+    SDL_ShowSimpleMessageBox(icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                             caption.c_str(), text.c_str(), owner.Window);
     return;
   }
-  std::vector<std::string> lines;
-  for (std::size_t from = 0;;) {
-    const std::size_t end = text.find('\n', from);
-    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  // Icon on the left, the lines beside it, OK centred below.
-  constexpr float Margin = 12, TextX = 56, Line = 13;
+  const std::vector<std::string> lines = Lines(text);
+  // Icon on the left, the lines beside it, OK centred below; as wide as the
+  // longest line or the caption needs.
+  constexpr float TextX = 56, Line = 13;
+  const float textHeight = Line * float(lines.size());
+  const float top = std::max(32.0f, textHeight) + 2 * Margin;
   float widest = 0;
-  bool sized = false, done = false;
+  for (const std::string& line : lines) widest = std::max(widest, TextWidth(line));
+  const float needed = std::max({TextX + widest + 2 * Margin, ButtonWidth + 2 * Margin, WidthForCaption(caption)});
+  const int width = int(std::ceil(needed));
+  window.Resize(width, int(top + 23 + Margin));
+  bool done = false;
   window.Run([&](const ModalInput& input) {
-    for (const SDL_Keysym& key : input.Keys)
-      if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_SPACE || key.sym == SDLK_ESCAPE) done = true;
+    for (const SDL_Keysym& key : input.Keys) {
+      const SDL_Keycode k = key.sym;
+      if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE) done = true;
+    }
     if (input.CloseBox || input.Quit || done) return false;
-    if (!sized) {
-      for (const std::string& line : lines) widest = std::max(widest, TextWidth(line));
-    }
-    const float textHeight = Line * float(lines.size());
-    const float top = std::max(32.0f, textHeight) + 2 * Margin;
-    const int width = int(std::max(TextX + widest + 2 * Margin, 75 + 2 * Margin));
-    const int height = int(top + 23 + Margin);
-    if (!sized) {
-      window.Resize(width, height);
-      sized = true;
-    }
-    ErrorIcon(Margin, Margin);
+    if (icon == BoxIcon::Error) ErrorIcon(Margin, Margin);
+    else InformationIcon(Margin, Margin);
     for (std::size_t i = 0; i < lines.size(); ++i)
       Label(TextX, Margin + (32 - std::min(32.0f, textHeight)) / 2 + Line * float(i), lines[i]);
-    if (PushButton("##ok", {(float(width) - 75) / 2, top, 75, 23}, "OK", true, true)) done = true;
+    if (PushButton("##ok", {(float(width) - ButtonWidth) / 2, top, ButtonWidth, 23}, "OK", true, true)) done = true;
     return !done;
   });
 }

@@ -1,45 +1,65 @@
 #include "frontend/ui/modal_window.h"
 
-#include <SDL_opengl.h>
-#include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <array>
 
 #include "frontend/ui/classic_look.h"
+#include "frontend/ui/imgui_software.h"
 #include "frontend/ui/sdl_events.h"
 
 namespace tl::ui {
 
-SDL_Window* CreateGlWindow(const std::string& caption, int width, int height, Uint32 flags, SDL_GLContext& gl) {
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  gl = nullptr;
+InContext::InContext(ImGuiContext* c) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+InContext::~InContext() { ImGui::SetCurrentContext(previous_); }
+
+SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags) {
+  // A dialog asks the window manager for a dialog's frame: a close box and no
+  // minimise or maximise box.
+  if (kind == WindowKind::Dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
   SDL_Window* window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | flags);
-  if (!window) return nullptr;
-  gl = SDL_GL_CreateContext(window);
-  if (gl) SDL_GL_MakeCurrent(window, gl);
+                                        SDL_WINDOW_HIDDEN | flags);
+  if (kind == WindowKind::Dialog) SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
   return window;
 }
 
-ImGuiContext* CreateDialogImGui(SDL_Window* window, SDL_GLContext gl) {
+DialogPainter::DialogPainter(SDL_Window* window) {
+  // The window's own surface, painted in software: no 3D pipeline is loaded.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return;
   ImGuiContext* context = ImGui::CreateContext();
-  ImGui::SetCurrentContext(context);
+  InContext in(context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the dialogs remember nothing on disk
   io.LogFilename = nullptr;
   ApplyClassicLook();
-  ImGui_ImplSDL2_InitForOpenGL(window, gl);
-  ImGui_ImplOpenGL2_Init();
-  return context;
+  const bool painted = InitSoftwareImGui(renderer_);
+  if (!painted || !ImGui_ImplSDL2_InitForSDLRenderer(window)) {
+    if (painted) ShutdownSoftwareImGui();
+    ImGui::DestroyContext(context);
+    return;
+  }
+  imgui_ = context;
 }
 
-void BeginDialogFrame(SDL_Window* window, SDL_GLContext gl, int width, int height) {
-  SDL_GL_MakeCurrent(window, gl);
-  ImGui_ImplOpenGL2_NewFrame();
+DialogPainter::~DialogPainter() {
+  if (imgui_) {
+    {
+      InContext in(imgui_);
+      ImGui_ImplSDL2_Shutdown();
+      ShutdownSoftwareImGui();
+    }
+    const bool current = ImGui::GetCurrentContext() == imgui_;
+    ImGui::DestroyContext(imgui_);
+    if (current) ImGui::SetCurrentContext(nullptr);
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void DialogPainter::BeginFrame(int width, int height) {
+  ImGui::SetCurrentContext(imgui_);
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -49,59 +69,63 @@ void BeginDialogFrame(SDL_Window* window, SDL_GLContext gl, int width, int heigh
                    ImGuiWindowFlags_NoBringToFrontOnFocus);
 }
 
-void EndDialogFrame(SDL_Window* window, int width, int height) {
+void DialogPainter::EndFrame() {
   ImGui::End();
   ImGui::Render();
-  glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
-  SDL_GL_SwapWindow(window);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  RenderSoftwareImGui(ImGui::GetDrawData());
+  SDL_RenderPresent(renderer_);
 }
 
-ModalWindow::ModalWindow(const std::string& caption, int width, int height, SDL_Window* parent)
-    : width_(width), height_(height) {
-  window_ = CreateGlWindow(caption, width, height, 0, gl_);
-  if (!window_) return;
-  if (parent) SDL_SetWindowModalFor(window_, parent);
-  parent_ = parent;
-  if (!gl_) return;
-  SDL_GL_SetSwapInterval(1);
-  previous_ = ImGui::GetCurrentContext();
-  imgui_ = CreateDialogImGui(window_, gl_);
+DialogWindow::DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags)
+    : window_(CreateDialogWindow(caption, width, height, kind, flags)) {
+  if (window_) painter_ = std::make_unique<DialogPainter>(window_);
+}
+
+DialogWindow::~DialogWindow() {
+  painter_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+ModalWindow::ModalWindow(const std::string& caption, int width, int height, Owner owner)
+    : owner_(std::move(owner)),
+      previous_(ImGui::GetCurrentContext()),
+      window_(caption, width, height, WindowKind::Dialog),
+      width_(width),
+      height_(height) {
+  if (window_.Window() && owner_.Window) SDL_SetWindowModalFor(window_.Window(), owner_.Window);
+  // The dialog may measure its texts in its own font before it runs.
+  if (window_.Open()) ImGui::SetCurrentContext(window_.Context());
 }
 
 ModalWindow::~ModalWindow() {
-  if (imgui_) {
-    ImGui_ImplOpenGL2_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext(imgui_);
-    ImGui::SetCurrentContext(previous_);
-  }
-  if (gl_) SDL_GL_DeleteContext(gl_);
-  if (window_) SDL_DestroyWindow(window_);
+  ImGui::SetCurrentContext(previous_);
   // The game window takes the keyboard back, so play goes on without a click.
-  if (parent_) SDL_RaiseWindow(parent_);
+  if (owner_.Window) SDL_RaiseWindow(owner_.Window);
 }
 
 void ModalWindow::TakeFocus() {
-  if (!window_ || SDL_GetKeyboardFocus() == window_) return;
-  SDL_RaiseWindow(window_);
-  SDL_SetWindowInputFocus(window_);
+  SDL_Window* window = window_.Window();
+  if (!window || SDL_GetKeyboardFocus() == window) return;
+  SDL_RaiseWindow(window);
+  SDL_SetWindowInputFocus(window);
 }
 
 void ModalWindow::Resize(int width, int height) {
   width_ = width;
   height_ = height;
-  if (window_) {
-    SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (SDL_Window* window = window_.Window()) {
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
 }
 
 void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const std::function<bool()>& between) {
   if (!Open()) return;
-  const Uint32 id = SDL_GetWindowID(window_);
+  SDL_Window* window = window_.Window();
+  const Uint32 id = SDL_GetWindowID(window);
+  const Uint32 owner = owner_.Window ? SDL_GetWindowID(owner_.Window) : 0;
   bool shown = false, running = true, quit = false;
   ModalInput input;
   // A key still held from before the window had the focus (the Enter that
@@ -118,14 +142,14 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
     SDL_Event e;
     // Paint twice after input, so that what a click changed shows at once.
     for (int pass = 0; pass < 2 && running; ++pass) {
-      BeginDialogFrame(window_, gl_, width_, height_);
+      window_.BeginFrame(width_, height_);
       running = frame(input);
       input = {};
-      EndDialogFrame(window_, width_, height_);
+      window_.EndFrame();
       if (!shown) {
-        SDL_ShowWindow(window_);
-        SDL_RaiseWindow(window_);
-        SDL_SetWindowInputFocus(window_);
+        SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
         shown = true;
       }
     }
@@ -144,6 +168,11 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
         const bool stale = e.type == SDL_KEYDOWN && key < held.size() && held[key];
         if (e.type == SDL_KEYDOWN && !stale) input.Keys.push_back(e.key.keysym);
         if (!stale) ImGui_ImplSDL2_ProcessEvent(&e);
+      } else if (owner && EventWindow(e) == owner && e.type == SDL_WINDOWEVENT && owner_.Repaint &&
+                 (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        // The game window stays painted behind the box: what the box (or the
+        // box before it) uncovered is shown again.
+        owner_.Repaint();
       }
       got = SDL_PollEvent(&e) != 0;
     }

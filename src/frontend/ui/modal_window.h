@@ -1,10 +1,12 @@
 #pragma once
-// A modal window of its own for a Dear ImGui dialog: an SDL window with an
-// OpenGL context, one ImGui context, and an event loop that runs until the
-// dialog is done. Input for other windows is dropped while it is up.
+// The windows of the dialogs: each an SDL window painted by a software
+// renderer with an ImGui context of its own, made when the dialog is shown
+// and gone with it. A modal one runs its own event loop until the dialog is
+// done; input for other windows is dropped meanwhile.
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,14 +14,71 @@ struct ImGuiContext;
 
 namespace tl::ui {
 
-// The parts of every dialog window: a hidden SDL window with an OpenGL 2.1
-// context made current (no window on failure; no context where OpenGL is
-// missing), an ImGui context in the dialogs' look made current, and one
-// frame painted over the whole client area between Begin and End.
-SDL_Window* CreateGlWindow(const std::string& caption, int width, int height, Uint32 flags, SDL_GLContext& gl);
-ImGuiContext* CreateDialogImGui(SDL_Window* window, SDL_GLContext gl);
-void BeginDialogFrame(SDL_Window* window, SDL_GLContext gl, int width, int height);
-void EndDialogFrame(SDL_Window* window, int width, int height);
+// Runs with the given ImGui context current, and puts the one before back.
+class InContext {
+ public:
+  explicit InContext(ImGuiContext* c);
+  ~InContext();
+  InContext(const InContext&) = delete;
+  InContext& operator=(const InContext&) = delete;
+
+ private:
+  ImGuiContext* previous_;
+};
+
+// How a dialog window presents itself to the window manager.
+enum class WindowKind {
+  Dialog,  // a fixed dialog: close box only, no minimise or maximise
+  Normal,  // an ordinary window the player may resize
+};
+
+// What paints a dialog window: a software renderer on the window's surface
+// and an ImGui context in the dialogs' look. Ready() is false when either
+// could not be made.
+class DialogPainter {
+ public:
+  explicit DialogPainter(SDL_Window* window);
+  ~DialogPainter();
+  DialogPainter(const DialogPainter&) = delete;
+  DialogPainter& operator=(const DialogPainter&) = delete;
+
+  bool Ready() const { return imgui_ != nullptr; }
+  ImGuiContext* Context() const { return imgui_; }
+  // The renderer the frames are painted with, for pictures of a window's own.
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // One frame painted over the whole client area between the two calls, with
+  // this painter's context current.
+  void BeginFrame(int width, int height);
+  void EndFrame();
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  ImGuiContext* imgui_ = nullptr;
+};
+
+// Creates a hidden dialog window; nothing when the window system refuses.
+SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0);
+
+// A hidden window together with its painter; Open() is false when either
+// could not be made.
+class DialogWindow {
+ public:
+  DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0);
+  ~DialogWindow();
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+
+  bool Open() const { return painter_ && painter_->Ready(); }
+  SDL_Window* Window() const { return window_; }
+  ImGuiContext* Context() const { return painter_ ? painter_->Context() : nullptr; }
+  SDL_Renderer* Renderer() const { return painter_ ? painter_->Renderer() : nullptr; }
+  void BeginFrame(int width, int height) { painter_->BeginFrame(width, height); }
+  void EndFrame() { painter_->EndFrame(); }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<DialogPainter> painter_;
+};
 
 struct ModalInput {
   std::vector<SDL_Keysym> Keys;  // keys pressed since the last frame
@@ -27,16 +86,24 @@ struct ModalInput {
   bool Quit = false;             // the program is asked to end
 };
 
+// The window a modal box sits above, and how to paint it again when the box
+// uncovers part of it (the box's loop holds the program's own loop).
+struct Owner {
+  SDL_Window* Window = nullptr;
+  std::function<void()> Repaint;
+};
+
 class ModalWindow {
  public:
-  // A window of the given client size, centred, above `parent` if there is one.
-  ModalWindow(const std::string& caption, int width, int height, SDL_Window* parent);
+  // A dialog window of the given client size, centred, above the owner's
+  // window if there is one. Its ImGui context is current until it goes.
+  ModalWindow(const std::string& caption, int width, int height, Owner owner);
   ~ModalWindow();
   ModalWindow(const ModalWindow&) = delete;
   ModalWindow& operator=(const ModalWindow&) = delete;
 
-  // False when the window could not be made (no display, no OpenGL).
-  bool Open() const { return imgui_ != nullptr; }
+  // False when the window could not be made (no display).
+  bool Open() const { return window_.Open(); }
 
   // Paints frames until `frame` returns false. A frame runs between ImGui's
   // NewFrame and Render; it gets the keys and closing requests since the last.
@@ -47,16 +114,13 @@ class ModalWindow {
   void TakeFocus();
   // How long the window waits for input before it paints again.
   void SetIdleRepaint(int ms) { idleMs_ = ms; }
-  // A window that fits its text to the font sizes itself in its first frame,
-  // before it is shown.
+  // A window that fits its texts to the font sizes itself before it runs.
   void Resize(int width, int height);
 
  private:
-  SDL_Window* parent_ = nullptr;
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext gl_ = nullptr;
-  ImGuiContext* imgui_ = nullptr;
-  ImGuiContext* previous_ = nullptr;
+  Owner owner_;
+  ImGuiContext* previous_;  // the context current before the window was made
+  DialogWindow window_;
   int width_, height_;
   int idleMs_ = 250;
 };

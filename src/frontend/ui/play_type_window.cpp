@@ -89,7 +89,7 @@ void DrawPlayType(PlayType& d) {
 }  // namespace
 
 void RunPlayType(PlayType& dialog) {
-  ModalWindow window(PlayType::Caption, PlayType::ClientWidth, PlayType::ClientHeight, nullptr);
+  ModalWindow window(PlayType::Caption, PlayType::ClientWidth, PlayType::ClientHeight, Owner{});
   if (!window.Open()) {
     dialog.PressCloseBox();
     return;

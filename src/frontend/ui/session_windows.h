@@ -3,15 +3,17 @@
 // wizard, the TCP/IP provider's question where to search, and the chat window.
 #include <SDL.h>
 
+#include <memory>
+
 #include "frontend/connection_wizard.h"
 #include "frontend/input_box.h"
 #include "frontend/main_form.h"
 #include "media/message_box.h"
 #include "media/net/enet_session.h"
 
-struct ImGuiContext;
-
 namespace tl::ui {
+
+class DialogPainter;
 
 // The wizard as a modal window of its own.
 class WizardWindow : public WizardRunner {
@@ -29,20 +31,12 @@ class AddressBox : public AddressPrompt {
   InputBox& box_;
 };
 
-// The application's error box for the wizard's failures.
-class ErrorBoxes : public MessageBoxes {
- public:
-  explicit ErrorBoxes(InputBox& box) : box_(box) {}
-  void ShowMessage(const std::string& text) override { box_.ShowError("Tamberlock", text); }
-  void ShowError(const std::string& text) override { box_.ShowError("Tamberlock", text); }
-
- private:
-  InputBox& box_;
-};
-
 // The chat window: a top-level window beside the game's, always on top, shown
 // and hidden as the main window's Chatform says. It is not modal: the game
-// goes on while it is up, and only its own keys reach it.
+// goes on while it is up, and only its own keys reach it. The window is made
+// when it is first shown and then only hidden, while what paints it (its
+// renderer and ImGui context) exists only while it is shown; the log and the
+// line being written are the chat form's.
 class ChatWindow {
  public:
   ChatWindow(MainForm& form, SDL_Window* gameWindow);
@@ -57,15 +51,17 @@ class ChatWindow {
   SDL_Window* Window() const { return window_; }
 
  private:
+  void Open();
+  void Close();
   void Paint();
   void FitOuterSize();
 
   MainForm& form_;
   SDL_Window* game_;
   SDL_Window* window_ = nullptr;
-  SDL_GLContext gl_ = nullptr;
-  ImGuiContext* imgui_ = nullptr;
-  bool shown_ = false, sized_ = false;
+  std::unique_ptr<DialogPainter> painter_;
+  bool failed_ = false;  // no window could be made: the chat form stays without one
+  bool sized_ = false;
   int width_, height_;
   int passes_ = 0;  // frames still to paint for what happened
   std::uint32_t lastPaint_ = 0;

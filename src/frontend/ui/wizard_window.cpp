@@ -132,7 +132,7 @@ void DrawWizard(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
 }  // namespace
 
 void WizardWindow::Run(ConnectionWizard& wizard) {
-  ModalWindow window(ConnectionWizard::Caption, ConnectionWizard::Width, ConnectionWizard::Height, nullptr);
+  ModalWindow window(ConnectionWizard::Caption, ConnectionWizard::Width, ConnectionWizard::Height, Owner{});
   if (!window.Open()) {
     wizard.PressCancel();
     return;

@@ -1,27 +1,23 @@
 #include "media/sdl/sdl_platform.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "media/keyboard_map.h"
 
 namespace tl {
-
-void SdlMessageBoxes::ShowMessage(const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tamberlock", text.c_str(), parent_);
-}
-
-void SdlMessageBoxes::ShowError(const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamberlock", text.c_str(), parent_);
-}
 
 SdlDisplay::~SdlDisplay() {
   Finalize();
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlDisplay::Create(const std::string& caption) {
-  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_HIDDEN);
+bool SdlDisplay::Create(const std::string& caption, std::optional<PixelSize> stored) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  const PixelSize size = StartWindowSize({usable.w, usable.h}, stored);
+  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.W, size.H,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (window_) SDL_SetWindowMinimumSize(window_, SmallestWindow.W, SmallestWindow.H);
   return window_ != nullptr;
 }
 
@@ -29,46 +25,96 @@ void SdlDisplay::Show() {
   if (window_) SDL_ShowWindow(window_);
 }
 
+PixelSize SdlDisplay::WindowedSize() const {
+  if (!window_) return {};
+  if (fullScreen_) return windowed_;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+bool SdlDisplay::Sizeable() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_RESIZABLE) != 0; }
+
 bool SdlDisplay::Initialize() {
   if (!window_) return false;
   Finalize();
   // The picture goes straight to the window's own surface: no 3D pipeline is
-  // needed for a 640 x 480 software picture, which keeps the program light.
+  // needed for a software picture, which keeps the program light.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   initialized_ = SDL_GetWindowSurface(window_) != nullptr;
+  whole_ = true;
   return initialized_;
 }
 
 void SdlDisplay::Finalize() { initialized_ = false; }
 
-void SdlDisplay::Present(const Picture& back) {
-  if (!initialized_ || back.Width != 640 || back.Height != 480) return;
+void SdlDisplay::Repaint() {
+  whole_ = true;
+  if (last_) Present(*last_, TileMask{});
+}
+
+void SdlDisplay::Present(const Picture& back, const TileMask& changed) {
+  last_ = &back;
+  if (!initialized_ || back.Width != PictureSize.W || back.Height != PictureSize.H) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  const Picture* shown = &back;
-  if (Paletted() && palette_.Ready()) {
-    palette_.Apply(back, paletted_);
-    shown = &paletted_;
+  const PixelSize size{screen->w, screen->h};
+  if (screen != screen_ || size != screenSize_) {
+    screen_ = screen;
+    screenSize_ = size;
+    place_ = FitPicture(size);
+    scaler_.SetSizes(PictureSize, {place_.W, place_.H});
+    whole_ = true;
   }
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(shown->Pixels.data()), 640, 480, 32,
-                                                            640 * 4, SDL_PIXELFORMAT_RGB888);
-  if (!picture) return;
-  SDL_Rect to{0, 0, 640, 480};
-  if (screen->w != 640 || screen->h != 480) {
-    // Scaled up by whole pixels where the screen allows, never blurred, with
-    // the aspect ratio kept and black bars around.
-    const double scale = std::min(screen->w / 640.0, screen->h / 480.0);
-    const double whole = scale >= 1.0 ? std::floor(scale) : scale;
-    to.w = static_cast<int>(640 * whole);
-    to.h = static_cast<int>(480 * whole);
-    to.x = (screen->w - to.w) / 2;
-    to.y = (screen->h - to.h) / 2;
-    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    SDL_BlitScaled(picture, nullptr, screen, &to);
+  const std::uint32_t format = screen->format->format;
+  const bool direct = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !Paletted();
+  if (whole_ || !direct) {
+    const Picture* shown = &back;
+    if (Paletted() && palette_.Ready()) {
+      palette_.Apply(back, paletted_);
+      shown = &paletted_;
+    }
+    PresentWhole(screen, *shown);
+    whole_ = false;
+    return;
+  }
+  if (changed.Empty()) return;
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+  const std::size_t pitch = std::size_t(screen->pitch) / 4;
+  std::uint32_t* origin =
+      static_cast<std::uint32_t*>(screen->pixels) + std::size_t(place_.Y) * pitch + std::size_t(place_.X);
+  rects_.clear();
+  changed.ForEachRun([&](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    const PixelRect box = scaler_.ScreenBoxOf({x, y, w, h});
+    scaler_.Paint(back.Pixels.data(), std::size_t(back.Width), box, origin, pitch);
+    rects_.push_back({place_.X + box.X, place_.Y + box.Y, box.W, box.H});
+  });
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+}
+
+void SdlDisplay::PresentWhole(SDL_Surface* screen, const Picture& shown) {
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+  const PixelRect all{0, 0, place_.W, place_.H};
+  const std::uint32_t format = screen->format->format;
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    const std::size_t pitch = std::size_t(screen->pitch) / 4;
+    scaler_.Paint(shown.Pixels.data(), std::size_t(shown.Width), all,
+                  static_cast<std::uint32_t*>(screen->pixels) + std::size_t(place_.Y) * pitch + std::size_t(place_.X),
+                  pitch);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
   } else {
-    SDL_BlitSurface(picture, nullptr, screen, &to);
+    // A screen of another pixel format: scaled first, then converted by SDL.
+    converted_.assign(std::size_t(place_.W) * std::size_t(place_.H), 0);
+    scaler_.Paint(shown.Pixels.data(), std::size_t(shown.Width), all, converted_.data(), std::size_t(place_.W));
+    if (SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(converted_.data(), place_.W, place_.H, 32,
+                                                                  place_.W * 4, SDL_PIXELFORMAT_RGB888)) {
+      SDL_Rect to{place_.X, place_.Y, place_.W, place_.H};
+      SDL_BlitSurface(picture, nullptr, screen, &to);
+      SDL_FreeSurface(picture);
+    }
   }
-  SDL_FreeSurface(picture);
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -86,26 +132,20 @@ std::vector<DisplayMode> SdlDisplay::Modes() const {
   return modes;
 }
 
-std::string SdlDisplay::ToggleFullScreen(const DisplayOptions& options) {
-  Finalize();
-  if (fullScreen_) {
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_ShowCursor(SDL_ENABLE);
-    // Back from full screen the window has a sizeable border.
-    SDL_SetWindowResizable(window_, SDL_TRUE);
-    sizeable_ = true;
-    fullScreen_ = false;
-  } else {
-    // No qualifying mode: the display stays finalised until a toggle succeeds.
-    const auto mode = ChooseDisplayMode(Modes(), options);
-    if (!mode) return DisplayModeError(640, 480, options.BitCount);
-    modeBits_ = mode->BitCount;
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(SDL_DISABLE);
-    fullScreen_ = true;
-  }
-  Initialize();
-  return {};
+void SdlDisplay::EnterFullScreen(const DisplayMode& mode) {
+  windowed_ = WindowedSize();
+  modeBits_ = mode.BitCount;
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(SDL_DISABLE);
+  fullScreen_ = true;
+}
+
+void SdlDisplay::LeaveFullScreen() {
+  // SDL puts the window back at the size and place it had.
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_SetWindowResizable(window_, SDL_TRUE);
+  fullScreen_ = false;
 }
 
 Key KeyFromSdl(SDL_Keycode sym) {

@@ -1,16 +1,21 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "media/clock.h"
 #include "media/display_modes.h"
+#include "media/full_screen.h"
 #include "media/input.h"
 #include "media/keys.h"
 #include "media/message_box.h"
 #include "media/palette.h"
+#include "media/picture_scaler.h"
 #include "media/pixels.h"
+#include "media/tile_mask.h"
+#include "media/window_fit.h"
 
 namespace tl {
 
@@ -19,56 +24,65 @@ class SdlClock : public Clock {
   std::uint32_t Milliseconds() override { return SDL_GetTicks(); }
 };
 
-// The standard message and error boxes, over the given window.
-class SdlMessageBoxes : public MessageBoxes {
- public:
-  explicit SdlMessageBoxes(SDL_Window* parent = nullptr) : parent_(parent) {}
-  void SetParent(SDL_Window* parent) { parent_ = parent; }
-  void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& text) override;
-
- private:
-  SDL_Window* parent_;
-};
-
-// The main window and the presentation of the 640 x 480 back surface:
-// windowed at its natural size, or full screen scaled up without blur and
-// with its aspect ratio kept.
-class SdlDisplay {
+// The main window and the presentation of the 640 x 480 back surface. The
+// window opens at the whole multiple of the picture that fits the desktop (or
+// at the size it had last time) and can be resized freely; in the window and
+// in full screen alike the picture keeps its aspect, with black bars.
+class SdlDisplay : public ScreenModes {
  public:
   SdlDisplay() = default;
-  ~SdlDisplay();
+  ~SdlDisplay() override;
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-  // Creates the (hidden) window; false with SDL's error when that fails.
-  bool Create(const std::string& caption);
+  // Creates the (hidden) window at the stored size where it still fits the
+  // desktop; false with SDL's error when that fails.
+  bool Create(const std::string& caption, std::optional<PixelSize> stored = std::nullopt);
   void Show();
   SDL_Window* Window() const { return window_; }
+  // The window's size as it is, or as it was before full screen: the size to keep for the next start.
+  PixelSize WindowedSize() const;
 
-  bool Initialized() const { return initialized_; }
+  bool Initialized() const override { return initialized_; }
   // Makes the window's surface ready for pictures (the display's surfaces).
-  bool Initialize();
-  void Finalize();
-  void Present(const Picture& back);
+  bool Initialize() override;
+  void Finalize() override;
+  // Shows the picture; only the tiles marked changed are sent, unless the
+  // window's surface is new.
+  void Present(const Picture& back, const TileMask& changed);
+  // Shows the last picture again in whole, after the window was uncovered or resized.
+  void Repaint();
 
-  bool FullScreen() const { return fullScreen_; }
-  bool Sizeable() const { return sizeable_; }
+  bool FullScreen() const override { return fullScreen_; }
+  bool Sizeable() const;
   // The palette an 8-bit full-screen mode shows the game in.
   void SetPalette(const std::array<Colour, 256>& palette) { palette_.SetPalette(palette); }
   bool Paletted() const { return fullScreen_ && modeBits_ == 8; }
   // Leaves or enters full screen; the error text when no mode qualifies.
-  std::string ToggleFullScreen(const DisplayOptions& options);
-  std::vector<DisplayMode> Modes() const;
+  std::string ToggleFullScreen(const DisplayOptions& options) { return tl::ToggleFullScreen(*this, options); }
+  std::vector<DisplayMode> Modes() const override;
+  void EnterFullScreen(const DisplayMode& mode) override;
+  void LeaveFullScreen() override;
 
  private:
+  void PresentWhole(SDL_Surface* screen, const Picture& shown);
+
   SDL_Window* window_ = nullptr;
   bool initialized_ = false;
   bool fullScreen_ = false;
-  bool sizeable_ = false;
   std::int32_t modeBits_ = 32;
+  PixelSize windowed_;  // the window's size before full screen
   PaletteMapper palette_;
   Picture paletted_;
+  PictureScaler scaler_;
+  const Picture* last_ = nullptr;
+  // The window surface the bars were painted on, and where the picture sits on it.
+  SDL_Surface* screen_ = nullptr;
+  PixelSize screenSize_;
+  PixelRect place_;
+  bool whole_ = true;  // the next picture is sent in whole
+  std::vector<std::uint32_t> converted_;  // for a screen of another pixel format
+  std::vector<SDL_Rect> rects_;
 };
 
 // Maps SDL's key symbols onto the game's keys.

@@ -16,6 +16,15 @@ extern const std::size_t FontRegularSize, FontBoldSize, FontItalicSize, FontBold
 namespace {
 constexpr std::size_t CacheLimit = 160;
 
+// (s * a + d * (255 - a) + 127) / 255 for each colour channel, red and blue
+// side by side in one word; (x + 1 + (x >> 8)) >> 8 is x / 255 for every sum
+// that can occur.
+Colour Blend(std::uint32_t src, Colour dst, std::uint32_t a) {
+  const std::uint32_t rb = (src & 0xFF00FF) * a + (dst & 0xFF00FF) * (255 - a) + 0x7F007F;
+  const std::uint32_t g = ((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * (255 - a) + 0x7F;
+  return (((rb + 0x10001 + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF) | (((g + 1 + (g >> 8)) >> 8) << 8);
+}
+
 bool ValidUtf8(const std::string& s) {
   for (std::size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -107,27 +116,23 @@ const TtfCanvas::Rendered& TtfCanvas::Render(const std::string& text) {
 void TtfCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
   if (!target_ || !ready_) return;
   const Rendered& r = Render(text);
+  Painted(x, y, r.Width, r.Height);
   Picture& t = *target_;
-  for (std::int32_t row = 0; row < r.Height; ++row) {
-    const std::int32_t ty = y + row;
-    if (ty < 0 || ty >= t.Height) continue;
-    for (std::int32_t col = 0; col < r.Width; ++col) {
-      const std::int32_t tx = x + col;
-      if (tx < 0 || tx >= t.Width) continue;
-      const std::uint32_t src = r.Argb[std::size_t(row) * std::size_t(r.Width) + std::size_t(col)];
-      const std::uint32_t a = src >> 24;
+  // The part of the text on the surface.
+  const std::int32_t fromCol = std::max(0, -x), toCol = std::min(r.Width, t.Width - x);
+  const std::int32_t fromRow = std::max(0, -y), toRow = std::min(r.Height, t.Height - y);
+  for (std::int32_t row = fromRow; row < toRow; ++row) {
+    const std::uint32_t* src = &r.Argb[std::size_t(row) * std::size_t(r.Width)];
+    Colour* line = &t.Pixels[std::size_t(y + row) * std::size_t(t.Width)];
+    for (std::int32_t col = fromCol; col < toCol; ++col) {
+      const std::uint32_t a = src[col] >> 24;
       if (a == 0) continue;
-      Colour& dst = t.Pixels[std::size_t(ty) * std::size_t(t.Width) + std::size_t(tx)];
+      Colour& dst = line[x + col];
       if (a == 255) {
-        dst = src & 0xFFFFFF;
+        dst = src[col] & 0xFFFFFF;
         continue;
       }
-      std::uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        const std::uint32_t s = (src >> shift) & 255, d = (dst >> shift) & 255;
-        out |= ((s * a + d * (255 - a) + 127) / 255) << shift;
-      }
-      dst = out;
+      dst = Blend(src[col], dst, a);
     }
   }
 }
@@ -145,6 +150,10 @@ void TtfCanvas::PenDot(std::int32_t cx, std::int32_t cy) {
 }
 
 void TtfCanvas::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  if (!target_) return;
+  // The pen's dots reach half its width to either side of the line.
+  const std::int32_t w = std::max<std::int32_t>(PenWidth, 1);
+  Painted(std::min(x1, x2) - w, std::min(y1, y2) - w, std::abs(x2 - x1) + 2 * w + 1, std::abs(y2 - y1) + 2 * w + 1);
   // The end point itself is not painted, as lines have always been drawn.
   std::int32_t dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const std::int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;

@@ -1,0 +1,85 @@
+// The dialog windows on SDL's dummy video driver: they paint in software,
+// hold their ImGui context only while they exist, and fit their captions.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "frontend/high_scores.h"
+#include "frontend/ui/classic_look.h"
+#include "frontend/ui/dialogs.h"
+#include "frontend/ui/modal_window.h"
+
+namespace tl::ui {
+namespace {
+
+class DialogVideo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  void TearDown() override { SDL_Quit(); }
+};
+
+TEST_F(DialogVideo, AWindowPaintsTheClassicFaceInSoftwareAndTakesItsContextAlong) {
+  ASSERT_EQ(ImGui::GetCurrentContext(), nullptr);
+  {
+    DialogWindow window("Tamberlock", 193, 349, WindowKind::Dialog);
+    ASSERT_TRUE(window.Open());
+    EXPECT_EQ(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_OPENGL, 0u) << "no 3D pipeline";
+    EXPECT_EQ(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_RESIZABLE, 0u) << "a dialog keeps its size";
+    window.BeginFrame(193, 349);
+    Label(8, 8, "Choose Play Mode");
+    window.EndFrame();
+    SDL_Surface* surface = SDL_GetWindowSurface(window.Window());
+    ASSERT_NE(surface, nullptr);
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[100 * (surface->pitch / 4) + 100], surface->format, &r, &g,
+               &b);
+    EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{212, 208, 200})) << "the dialog face";
+  }
+  EXPECT_EQ(ImGui::GetCurrentContext(), nullptr) << "the context went with its window";
+}
+
+TEST_F(DialogVideo, BoxesAreAsWideAsTheirCaptionsNeed) {
+  DialogWindow window("Tamberlock", 300, 100, WindowKind::Dialog);
+  ASSERT_TRUE(window.Open());
+  InContext in(window.Context());
+  for (const std::string& caption : {HighScoreCaption, CheaterCaption, std::string(60, 'W')}) {
+    const float text = TextWidth(caption);
+    EXPECT_GT(text, 0);
+    EXPECT_GE(float(InputBoxWidth(caption)), text + TitleBarRoom) << caption;
+    EXPECT_GE(WidthForCaption(caption), text + TitleBarRoom);
+  }
+  EXPECT_EQ(InputBoxWidth("Tamberlock"), 270) << "a short caption keeps the usual width";
+}
+
+TEST_F(DialogVideo, WhatABoxUncoversOfTheGameWindowIsPaintedAgain) {
+  SDL_Window* game = SDL_CreateWindow("Tamberlock", 0, 0, 640, 480, 0);
+  ASSERT_NE(game, nullptr);
+  int repaints = 0, frames = 0;
+  {
+    ModalWindow box("CHEATER - CHEATER", 300, 100, Owner{game, [&] { ++repaints; }});
+    ASSERT_TRUE(box.Open());
+    box.SetIdleRepaint(1);
+    box.Run([&](const ModalInput&) {
+      if (++frames == 1) {
+        // The box before this one has just closed over the game window.
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        e.window.windowID = SDL_GetWindowID(game);
+        SDL_PushEvent(&e);
+      }
+      return repaints == 0 && frames < 20;
+    });
+  }
+  EXPECT_EQ(repaints, 1);
+  SDL_DestroyWindow(game);
+}
+
+}  // namespace
+}  // namespace tl::ui
