@@ -5,6 +5,7 @@
 #include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 
 namespace tl {
 
@@ -149,37 +150,24 @@ void ClearShot(GameState& s, int slot) {
   shot.Active = false;
 }
 
-std::int32_t TankPoints(std::uint8_t kind) {
-  return kind < StartingValues.size() ? StartingValues[kind].Points : 0;
-}
-
 void BreakBlock(Game& g, int block, bool byLocalPlayer) {
   GameState& s = g.S;
   TBlock& b = s.Blocks[std::size_t(block)];
+  std::int32_t* count = nullptr;
   switch (b.Kind) {
-    case BlockStone:
-      b.Present = false;
-      if (byLocalPlayer) {
-        s.StonesDestroyed += 1;
-        s.LevelScore += 27;
-      }
-      break;
-    case BlockBrick:
-      b.Present = false;
-      if (byLocalPlayer) {
-        s.BricksDestroyed += 1;
-        s.LevelScore += 7;
-      }
-      break;
-    case BlockBridge:
-      b.Kind = BlockWater;  // keeps its slot and place
-      if (byLocalPlayer) {
-        s.LevelScore += 100;
-        s.BridgesDestroyed += 1;
-      }
-      break;
-    default: break;
+    case BlockStone: count = &s.StonesDestroyed; break;
+    case BlockBrick: count = &s.BricksDestroyed; break;
+    case BlockBridge: count = &s.BridgesDestroyed; break;
+    default: return;
   }
+  if (byLocalPlayer) {
+    *count += 1;
+    s.LevelScore += BlockPoints(b.Kind);
+  }
+  if (b.Kind == BlockBridge)
+    b.Kind = BlockWater;  // keeps its slot and place
+  else
+    b.Present = false;
 }
 
 void FireShot(Game& g, int slot) {

@@ -4,12 +4,11 @@
 #include "game/messages.h"
 #include "game/paint_frame.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 
 namespace tl {
 
 namespace {
-
-constexpr int PlayerSize = 40;
 
 // Each player's own place on the start line: slot 0 left of the home base,
 // slot 1 right of it. A side that became host keeps slot 1 and its place.
@@ -27,16 +26,7 @@ void SendPlayerSpawn(Game& g, int slot) {
 // and the other side is told. Its mine count and the engine are left alone.
 void PutOwnTankBack(Game& g, std::int32_t x) {
   GameState& s = g.S;
-  TTank& t = s.Tanks[std::size_t(s.LocalPlayer)];
-  t.Kind = KindSmall;
-  t.X = x;
-  t.Y = 440;
-  t.Width = t.Height = PlayerSize;
-  PutStartingValues(t, KindSmall);  // every player tank is a small tank
-  t.ShotInFlight = false;
-  t.Dir = DirUp;
-  t.CarriesPowerUp = false;
-  t.Alive = true;
+  EnterTank(s.Tanks[std::size_t(s.LocalPlayer)], KindSmall, x, 440, StartingValues[KindSmall], false, DirUp);
   SendPlayerSpawn(g, s.LocalPlayer);
 }
 
@@ -46,31 +36,14 @@ void PlacePlayerTank(Game& g, int slot, int x, int y) {
   if (!g.Authoritative()) return;
   GameState& s = g.S;
   TTank& t = s.Tanks[std::size_t(slot)];
-  t.Kind = KindSmall;
-  t.X = x;
-  t.Y = y;
-  t.Width = t.Height = PlayerSize;
-  t.Dir = DirUp;
-  t.MinesLaid = 0;
   // Improvements survive only a won level: a tank that re-enters during play is new.
   const TTank& saved = s.SavedPlayers[std::size_t(slot)];
-  if (s.LevelTime == 0 && saved.Speed > 0) {
-    t.Armour = saved.Armour;
-    t.Speed = saved.Speed;
-    t.ShotSpeed = saved.ShotSpeed;
-    t.Terrain = saved.Terrain;
-    t.AmmoKind = saved.AmmoKind;
-  } else {
-    PutStartingValues(t, KindSmall);  // every player tank is a small tank
-  }
-  t.CarriesPowerUp = false;
-  t.ShotInFlight = false;
-  t.Alive = true;
-  if (slot == 0) {
-    g.Sound.SetFrequency(WaveLiten, 4900);
-    g.Sound.Play(WaveLiten);
-    g.Sound.SetVolume(WaveLiten, 0);
-  }
+  const KindValues values = s.LevelTime == 0 && saved.Speed > 0
+                                ? KindValues{saved.Armour, saved.Speed, saved.ShotSpeed, saved.AmmoKind, saved.Terrain}
+                                : StartingValues[KindSmall];
+  EnterTank(t, KindSmall, x, y, values, false, DirUp);
+  t.MinesLaid = 0;
+  if (slot == 0) StartEngine(g);
   if (g.TwoPlayer()) SendPlayerSpawn(g, slot);
 }
 

@@ -8,6 +8,7 @@
 #include "game/power_ups.h"
 #include "game/shots.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 #include "game/tanks.h"
 #include "levels/game_flow.h"
 #include "levels/players.h"
@@ -49,22 +50,8 @@ void TankMove(Game& g, const Received& f) {
 // A player tank as its own side placed it; the side that receives it starts
 // its engine sound.
 void PlayerSpawn(Game& g, TTank& t, const Received& f) {
-  t.Kind = Byte(f[3]);
-  t.X = f[1];
-  t.Y = f[2];
-  t.Width = t.Height = 40;
-  t.Armour = f[4];
-  t.Speed = f[5];
-  t.ShotSpeed = f[9];
-  t.AmmoKind = Byte(f[8]);
-  t.ShotInFlight = false;
-  t.Dir = DirUp;
-  t.CarriesPowerUp = false;
-  t.Alive = true;
-  t.Terrain = Byte(f[7]);
-  g.Sound.SetFrequency(WaveLiten, 4900);
-  g.Sound.Play(WaveLiten);
-  g.Sound.SetVolume(WaveLiten, 0);
+  EnterTank(t, Byte(f[3]), f[1], f[2], {f[4], f[5], f[9], Byte(f[8]), Byte(f[7])}, false, DirUp);
+  StartEngine(g);
 }
 
 std::int32_t* QuotaOfKind(GameState& s, std::uint8_t kind) {
@@ -83,21 +70,10 @@ std::int32_t* QuotaOfKind(GameState& s, std::uint8_t kind) {
 // correct its course.
 void EnemySpawn(Game& g, TTank& t, const Received& f) {
   GameState& s = g.S;
-  t.X = f[1];
-  t.Y = f[2];
-  t.Kind = Byte(f[3]);
+  const std::uint8_t kind = Byte(f[3]);
   // Counted down even below 0: the host's quota is the one that holds.
-  if (std::int32_t* quota = QuotaOfKind(s, t.Kind)) *quota -= 1;
-  t.Width = t.Height = 40;
-  t.Armour = f[4];
-  t.Speed = f[5];
-  t.ShotSpeed = 5;
-  t.AmmoKind = AmmoNormal;
-  t.ShotInFlight = false;
-  t.Dir = DirDown;
-  t.CarriesPowerUp = f[6] == 1;
-  t.Alive = true;
-  t.Terrain = TerrainGround;
+  if (std::int32_t* quota = QuotaOfKind(s, kind)) *quota -= 1;
+  EnterTank(t, kind, f[1], f[2], {f[4], f[5], 5, AmmoNormal, TerrainGround}, f[6] == 1, DirDown);
   if (!s.EnemiesEntered) {
     PlayEnemyHum(g);
     s.EnemiesEntered = true;

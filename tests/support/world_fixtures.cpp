@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/tank_kinds.h"
+
 namespace tl::test {
 
 void SpyFlow::LoadLevel(const std::string& fileName) {
