@@ -8,6 +8,7 @@
 #include "game/results_screen.h"
 #include "game/shots.h"
 #include "game/tanks.h"
+#include "media/sprite_list.h"
 
 namespace tl {
 
@@ -148,7 +149,7 @@ void DXTimerTimer(Game& g) {
   GameState& s = g.S;
   if (!g.Display.CanDraw()) return;
   g.Display.Fill(Black);
-  if (s.ShowBackground) g.Display.Draw(53, 0, 0);
+  if (s.ShowBackground) g.Display.Draw(SprBakgrund, 0, 0);
   if (s.ShowResults)
     ResultsTick(g);
   else if (s.GameOver)
