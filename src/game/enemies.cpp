@@ -1,7 +1,6 @@
 #include "game/enemies.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/sounds.h"
 #include "game/tank_kinds.h"
 #include "game/tanks.h"
@@ -54,9 +53,7 @@ bool SpawnEnemy(Game& g, int point) {
     PlayEnemyHum(g);
     s.EnemiesEntered = true;
   }
-  if (g.HostOfTwoPlayer())
-    SendGameMessage(g, MsgTankSpawn,
-                    Fields({slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0}));
+  g.Events.EnemyEntered(slot);
   return true;
 }
 
@@ -71,7 +68,7 @@ void EnemyStep(Game& g, int slot) {
     t.Dir = DirDown;
   else
     t.Dir = static_cast<std::uint8_t>(g.Rnd(4));
-  if (g.TwoPlayer()) SendTankMove(g, slot);
+  g.Events.TankTurned(slot);
 }
 
 void Timer1Timer(Game& g) {

@@ -3,7 +3,6 @@
 #include "game/enemies.h"
 #include "game/game.h"
 #include "game/local_controls.h"
-#include "game/messages.h"
 #include "game/paint_frame.h"
 #include "game/results_screen.h"
 #include "game/shots.h"
@@ -24,7 +23,7 @@ void ResultsTick(Game& g) {
   if (g.S.StartRequested) {
     g.S.ShowResults = false;
     g.Flow.LoadLevel(LevelFileName(g.S, g.S.LevelNumber));
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+    g.Events.Continued();
   }
 }
 
@@ -32,7 +31,7 @@ void IntroTick(Game& g) {
   g.Input.Update();
   if (g.Input.Has(Button(4))) {
     g.Input.Consume(Button(4));
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+    g.Events.Continued();
     g.S.StartRequested = true;
   }
   if (g.S.IntroY < 151 || g.S.StartRequested) {
@@ -81,15 +80,12 @@ void LocalControl(Game& g) {
     g.Sound.SetFrequency(WaveLiten, 22000);
     if (!s.EngineRunning) {
       s.EngineRunning = true;
-      if (g.TwoPlayer()) SendGameMessage(g, MsgEngineOn, Fields({s.LocalPlayer}));
+      g.Events.EngineStarted(s.LocalPlayer);
     }
     StepTank(g, s.LocalPlayer, dir);
   } else {
     s.EngineRunning = false;
-    if (g.TwoPlayer()) {
-      SendGameMessage(g, MsgEngineOff, Fields({s.LocalPlayer}));
-      SendTankMove(g, s.LocalPlayer);
-    }
+    g.Events.EngineIdle(s.LocalPlayer);
     g.Sound.SetFrequency(WaveLiten, 19000);
   }
 }

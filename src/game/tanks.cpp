@@ -1,7 +1,6 @@
 #include "game/tanks.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/shots.h"
 
@@ -113,7 +112,7 @@ bool StepTank(Game& g, int slot, int dir) {
   // One step in a hundred an enemy swerves at random; that is not a turn of its own.
   if (slot >= FirstEnemySlot && g.Rnd(100) == 8) {
     t.Dir = static_cast<std::uint8_t>(g.Rnd(4));
-    if (g.TwoPlayer()) SendTankMove(g, slot);
+    g.Events.TankTurned(slot);
   }
   const Box sweep = SweepOf(t);
   if (PutBackOnField(g, t, sweep)) return false;
@@ -166,7 +165,7 @@ bool StepTank(Game& g, int slot, int dir) {
   } else {
     PutFlush(t, obstacle);
   }
-  if (turned && g.TwoPlayer()) SendTankMove(g, slot);
+  if (turned) g.Events.TankTurned(slot);
   if (slot >= FirstEnemySlot && !t.ShotInFlight && g.Rnd(s.EnemyFireOdds) == 1) FireShot(g, slot);
   return moved;
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "levels/ini_file.h"
 #include "levels/str_to_int.h"
 
@@ -89,7 +88,7 @@ void StartLevel(Game& g, const std::string& fileName, bool showResults) {
   ResetLevel(g);
   s.StartRequested = false;
   if (showResults) {
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgLevelScores, Fields({s.LevelScore, s.TotalScore}));
+    g.Events.ResultsShown();
     s.ShowResults = true;
   } else {
     LoadLevel(g, fileName);

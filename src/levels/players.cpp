@@ -1,7 +1,6 @@
 #include "levels/players.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/paint_frame.h"
 #include "game/sounds.h"
 #include "game/tank_kinds.h"
@@ -14,20 +13,12 @@ namespace {
 // slot 1 right of it. A side that became host keeps slot 1 and its place.
 std::int32_t StartX(std::int32_t slot) { return slot == 0 ? 200 : 400; }
 
-// Message 3 for a player tank, with all ten fields.
-void SendPlayerSpawn(Game& g, int slot) {
-  const TTank& t = g.S.Tanks[std::size_t(slot)];
-  SendGameMessage(g, MsgTankSpawn,
-                  Fields({slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0, t.Terrain,
-                          t.AmmoKind, t.ShotSpeed}));
-}
-
-// This side's own tank comes back as a fresh small tank on its start line,
-// and the other side is told. Its mine count and the engine are left alone.
+// This side's own tank comes back as a fresh small tank on its start line.
+// Its mine count and the engine are left alone.
 void PutOwnTankBack(Game& g, std::int32_t x) {
   GameState& s = g.S;
   EnterTank(s.Tanks[std::size_t(s.LocalPlayer)], KindSmall, x, 440, StartingValues[KindSmall], false, DirUp);
-  SendPlayerSpawn(g, s.LocalPlayer);
+  g.Events.PlayerTankEntered(s.LocalPlayer);
 }
 
 }  // namespace
@@ -44,7 +35,7 @@ void PlacePlayerTank(Game& g, int slot, int x, int y) {
   EnterTank(t, KindSmall, x, y, values, false, DirUp);
   t.MinesLaid = 0;
   if (slot == 0) StartEngine(g);
-  if (g.TwoPlayer()) SendPlayerSpawn(g, slot);
+  g.Events.PlayerTankEntered(slot);
 }
 
 void MarkPlayerOut(Game& g, int p) {
@@ -76,7 +67,7 @@ void LoseLocalTank(Game& g) {
     PlayerOut(g);
   } else {
     // Out of lives in a two-player game: watch the other player until both are out.
-    SendGameMessage(g, MsgPlayerOut, Fields({s.LocalPlayer}));
+    g.Events.PlayerOut(s.LocalPlayer);
     MarkPlayerOut(g, s.LocalPlayer);
     s.TotalScore += s.LevelScore;
     s.LocalPlayerOut = true;
@@ -122,7 +113,7 @@ void ContinueAfterOut(Game& g) {
   s.GameOver = false;
   s.SavedPlayers[std::size_t(s.LocalPlayer)].Speed = 0;
   MarkPlayerBack(g, s.LocalPlayer);
-  SendGameMessage(g, MsgPlayerBack, Fields({s.LocalPlayer}));
+  g.Events.PlayerBack(s.LocalPlayer);
   PutOwnTankBack(g, StartX(s.LocalPlayer));
   s.LevelsWon = 0;
   s.StartRequested = true;

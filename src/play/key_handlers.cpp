@@ -1,7 +1,6 @@
 #include "play/key_handlers.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/local_controls.h"
 #include "levels/game_flow.h"
 #include "levels/players.h"
@@ -28,10 +27,10 @@ void EscapeKey(Game& g) {
 // Paused is the frame timer switched off. Both sides are told, whatever the mode.
 void PauseKey(Game& g) {
   if (g.DXTimer.Enabled()) {
-    SendGameMessage(g, MsgPause, "1;");
+    g.Events.Paused(true);
     PauseGame(g);
   } else {
-    SendGameMessage(g, MsgPause, "0;");
+    g.Events.Paused(false);
     ResumeGame(g);
   }
 }
@@ -45,7 +44,7 @@ void EnterKey(Game& g) {
   } else if (!ApplyCheatCode(g)) {
     g.Input.Consume(Button(4));
     s.StartRequested = true;
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+    g.Events.Continued();
   }
   s.CheatBuffer.clear();
 }
@@ -54,7 +53,7 @@ void EnterKey(Game& g) {
 void TauntKey(Game& g, int wave) {
   g.Sound.SetVolume(wave, 0);
   g.Sound.Play(wave);
-  if (g.TwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({wave, 0, 0}));
+  g.Events.Taunted(wave);
 }
 
 }  // namespace

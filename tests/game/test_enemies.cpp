@@ -3,7 +3,7 @@
 
 #include "game/enemies.h"
 #include "game/frame_loop.h"
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "support/world_fixtures.h"
 
 namespace tl::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "media/sprite_list.h"
 #include "support/doubles.h"
 

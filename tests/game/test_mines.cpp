@@ -3,7 +3,7 @@
 
 #include "game/enemies.h"
 #include "game/frame_loop.h"
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/shots.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/paint_frame.h"
 #include "support/world_fixtures.h"
 

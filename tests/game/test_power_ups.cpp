@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/power_ups.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"

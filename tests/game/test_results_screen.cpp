@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/results_screen.h"
 #include "support/doubles.h"
 #include "support/known_tally.h"

@@ -1,7 +1,7 @@
 // Firing, flight and the hit tests of the shot pass: blocks, home base, tanks, shots.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/shots.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"

@@ -1,7 +1,7 @@
 // The full step and the remote step: edges, walls, sand, tanks, power-ups and mines.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"
 

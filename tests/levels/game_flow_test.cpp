@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "level_fixture.h"
 #include "levels/level_files.h"
 #include "support/doubles.h"

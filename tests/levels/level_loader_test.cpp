@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "level_fixture.h"
 #include "support/doubles.h"
 

@@ -1,7 +1,7 @@
 // Player tanks, lives and the end of a game.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "game/tanks.h"
 #include "levels/players.h"
 #include "support/world_fixtures.h"

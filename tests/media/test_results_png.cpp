@@ -19,7 +19,7 @@ constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Red = Rgb(255
 struct RealScreen {
   explicit RealScreen(Rig& rig)
       : Surface(Sprites, Canvas),
-        G{rig.S, Surface, rig.Sound, rig.Form.DXInput, rig.Net, rig.Form.Rnd, rig.Time, rig.Form.DXTimer,
+        G{rig.S, Surface, rig.Sound, rig.Form.DXInput, rig.Form.Wire, rig.Form.Rnd, rig.Time, rig.Form.DXTimer,
           rig.Form.Timer1, rig.Form.Timer2, rig.Boxes, rig.Form} {
     MakeSprites(Sprites);
     Canvas.SetTarget(&Surface.Back());

@@ -58,7 +58,7 @@ class SpyHooks : public Hooks {
 struct SpiedGame {
   explicit SpiedGame(Rig& rig)
       : Spy(rig.S),
-        G{rig.S, rig.Display, rig.Sound, rig.Form.DXInput, rig.Net, rig.Form.Rnd, rig.Time, rig.Form.DXTimer,
+        G{rig.S, rig.Display, rig.Sound, rig.Form.DXInput, rig.Form.Wire, rig.Form.Rnd, rig.Time, rig.Form.DXTimer,
           rig.Form.Timer1, rig.Form.Timer2, rig.Boxes, Spy} {}
   SpyHooks Spy;
   Game G;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/chat_form.h"
 #include "support/doubles.h"
 

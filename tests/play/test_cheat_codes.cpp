@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/cheat_codes.h"
 #include "support/doubles.h"
 

@@ -1,7 +1,7 @@
 // The window's key events: their order, their conditions and what they send.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/key_handlers.h"
 #include "play/play_fixture.h"
 

@@ -1,7 +1,7 @@
 // What each message does on the side that receives it.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/messages_in.h"
 #include "state_text.h"
 #include "support/world_fixtures.h"
@@ -527,7 +527,7 @@ class ChatSpy : public SpyFlow {
 TEST(ReceivingChat, ALineIsShownAsItCameWithTheSendersName) {
   Rig rig;
   ChatSpy chat(rig.Form);
-  Game g{rig.S,     rig.Display, rig.Sound,   rig.Form.DXInput, rig.Net,   rig.Form.Rnd,
+  Game g{rig.S,     rig.Display, rig.Sound,   rig.Form.DXInput, rig.Form.Wire,  rig.Form.Rnd,
          rig.Time,  rig.Form.DXTimer, rig.Form.Timer1, rig.Form.Timer2, rig.Boxes, chat};
   const std::string before = StateText(rig.S);
   for (const std::string text : {"3;120;40;3;", "a > b", ""}) {

@@ -1,6 +1,6 @@
 #include "support/doubles.h"
 
-#include "game/messages.h"
+#include "play/protocol.h"
 
 namespace tl::test {
 

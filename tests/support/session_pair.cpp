@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/messages_in.h"
 #include "play/two_player.h"
 

@@ -35,7 +35,7 @@ class SpyFlow : public Hooks {
 struct World {
   Rig R;
   SpyFlow Flow{R.Form};
-  Game G{R.S, R.Display, R.Sound, R.Form.DXInput, R.Net, R.Form.Rnd, R.Time, R.Form.DXTimer,
+  Game G{R.S, R.Display, R.Sound, R.Form.DXInput, R.Form.Wire, R.Form.Rnd, R.Time, R.Form.DXTimer,
          R.Form.Timer1, R.Form.Timer2, R.Boxes, Flow};
   GameState& S = R.S;
   Random& Rnd = R.Form.Rnd;

@@ -7,7 +7,7 @@
 
 #include "game/enemies.h"
 #include "game/frame_loop.h"
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "json.h"
 #include "levels/level_files.h"
 #include "media/keyboard_map.h"
