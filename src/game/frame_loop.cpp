@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/local_controls.h"
 #include "game/paint_frame.h"
+#include "game/player_command.h"
 #include "game/results_screen.h"
 #include "game/shots.h"
 #include "game/tanks.h"
@@ -15,9 +16,8 @@ namespace {
 
 void ResultsTick(Game& g) {
   PaintResults(g);
-  g.Input.Update();
-  if (g.Input.Has(Button(4))) {
-    g.Input.Consume(Button(4));
+  if (ReadCommand(g.Input).Start) {
+    UseUp(g.Input, Press::Start);
     g.S.StartRequested = true;
   }
   if (g.S.StartRequested) {
@@ -28,9 +28,8 @@ void ResultsTick(Game& g) {
 }
 
 void IntroTick(Game& g) {
-  g.Input.Update();
-  if (g.Input.Has(Button(4))) {
-    g.Input.Consume(Button(4));
+  if (ReadCommand(g.Input).Start) {
+    UseUp(g.Input, Press::Start);
     g.Events.Continued();
     g.S.StartRequested = true;
   }
@@ -45,49 +44,40 @@ void IntroTick(Game& g) {
 void TitleTick(Game& g) {
   g.Flow.PaintTitle();
   // A button held from before the title came up does not start a game.
-  g.Input.Consume(Button(4));
-  g.Input.Update();
-  if (g.Input.Has(Button(4))) {
-    g.Input.Consume(Button(4));
+  UseUp(g.Input, Press::Start);
+  if (ReadCommand(g.Input).Start) {
+    UseUp(g.Input, Press::Start);
     g.Flow.NewGame();
   }
 }
 
-// The first held direction in the order left, right, up, down; -1 for none.
-int HeldDirection(const InputDevice& in) {
-  if (in.Has(IsLeft)) return DirLeft;
-  if (in.Has(IsRight)) return DirRight;
-  if (in.Has(IsUp)) return DirUp;
-  if (in.Has(IsDown)) return DirDown;
-  return -1;
-}
-
-void LocalControl(Game& g) {
+// The player steers on, or stands with the engine idling.
+void Steer(Game& g, int slot, int dir) {
   GameState& s = g.S;
-  g.Input.Update();
-  TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
-  if (!own.Alive) return;
-  if (g.Input.Has(Button(1))) {
-    g.Input.Consume(Button(1));
-    FireOwnShot(g);
-  }
-  if (g.Input.Has(Button(3))) {
-    g.Input.Consume(Button(3));
-    LayOwnMine(g);
-  }
-  const int dir = HeldDirection(g.Input);
-  if (dir >= 0) {
+  if (dir != NoDirection) {
     g.Sound.SetFrequency(WaveLiten, 22000);
     if (!s.EngineRunning) {
       s.EngineRunning = true;
-      g.Events.EngineStarted(s.LocalPlayer);
+      g.Events.EngineStarted(slot);
     }
-    StepTank(g, s.LocalPlayer, dir);
+    StepTank(g, slot, dir);
   } else {
     s.EngineRunning = false;
-    g.Events.EngineIdle(s.LocalPlayer);
+    g.Events.EngineIdle(slot);
     g.Sound.SetFrequency(WaveLiten, 19000);
   }
+}
+
+// This side's player: the command of the tick, acted on while the tank is on
+// the field. Presses made while it is not wait for it.
+void LocalControl(Game& g) {
+  const int slot = g.S.LocalPlayer;
+  const PlayerCommand c = ReadCommand(g.Input);
+  if (!g.S.Tanks[std::size_t(slot)].Alive) return;
+  if (c.Fire) UseUp(g.Input, Press::Fire);
+  if (c.Mine) UseUp(g.Input, Press::Mine);
+  ObeyPresses(g, slot, c);
+  Steer(g, slot, c.Dir);
 }
 
 }  // namespace

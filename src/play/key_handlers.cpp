@@ -42,7 +42,7 @@ void EnterKey(Game& g) {
   if (s.Playing && s.LocalPlayerOut) {
     ContinueAfterOut(g);
   } else if (!ApplyCheatCode(g)) {
-    g.Input.Consume(Button(4));
+    UseUp(g.Input, Press::Start);
     s.StartRequested = true;
     g.Events.Continued();
   }
@@ -67,8 +67,8 @@ void FormKeyDown(Game& g, Key key, bool alt) {
   if (key == Key::Enter) EnterKey(g);
   // Space is also button 1; the one-shot-in-flight rule keeps the two paths
   // from firing twice.
-  if (key == Key::Space) FireOwnShot(g);
-  if (key == Key::M) LayOwnMine(g);
+  if (key == Key::Space) ObeyPresses(g, g.S.LocalPlayer, PlayerCommand{.Fire = true});
+  if (key == Key::M) ObeyPresses(g, g.S.LocalPlayer, PlayerCommand{.Mine = true});
   if (key == Key::F2 && MayRunTheGame(g)) RestartAtNextLevel(g);
   if (key == Key::Enter && alt) g.Flow.ToggleFullScreen();
 }
