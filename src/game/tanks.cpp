@@ -118,15 +118,17 @@ bool StepTank(Game& g, int slot, int dir) {
   if (PutBackOnField(g, t, sweep)) return false;
 
   Box obstacle{};
+  // A power-up taken in this step may make the tank hover: the mines below look again.
+  const bool hovering = Hovering(t);
   for (std::int32_t i = 0; i < s.BlockCount; ++i) {
     const TBlock& b = s.Blocks[std::size_t(i)];
-    if (b.Present && StopsTank(b, Hovering(t)) && BoxesOverlap(sweep, b)) {
+    if (b.Present && StopsTank(b, hovering) && BoxesOverlap(sweep, b)) {
       obstacle = BoxOf(b);
       moved = false;
       break;
     }
   }
-  if (moved && !Hovering(t)) onSand = AnySand(s, sweep);
+  if (moved && !hovering) onSand = AnySand(s, sweep);
   // Only the local player picks power-ups up, and a tank in the way does not
   // stop that: power-ups are looked at before tanks.
   if (moved && slot == s.LocalPlayer) {
