@@ -68,14 +68,13 @@ void Steer(Game& g, int slot, int dir) {
   }
 }
 
-// This side's player: the command of the tick, acted on while the tank is on
-// the field. Presses made while it is not wait for it.
-void LocalControl(Game& g) {
-  const int slot = g.S.LocalPlayer;
-  const PlayerCommand c = ReadCommand(g.Input);
+// A player at the controls: the command of the tick, acted on while the
+// player's tank is on the field. Presses made while it is not wait for it.
+void PlayerControl(Game& g, int slot, InputDevice& controls) {
+  const PlayerCommand c = ReadCommand(controls);
   if (!g.S.Tanks[std::size_t(slot)].Alive) return;
-  if (c.Fire) UseUp(g.Input, Press::Fire);
-  if (c.Mine) UseUp(g.Input, Press::Mine);
+  if (c.Fire) UseUp(controls, Press::Fire);
+  if (c.Mine) UseUp(controls, Press::Mine);
   ObeyPresses(g, slot, c);
   Steer(g, slot, c.Dir);
 }
@@ -102,7 +101,7 @@ void WorldUpdate(Game& g) {
 void PlayTick(Game& g) {
   PaintGround(g);
   PaintHome(g);
-  if (!g.S.LocalPlayerOut) LocalControl(g);
+  if (!g.S.LocalPlayerOut) PlayerControl(g, g.S.LocalPlayer, g.Input);
   WorldUpdate(g);
   PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();

@@ -17,7 +17,7 @@ struct Game {
   GameState& S;
   Surface& Display;
   SoundList& Sound;
-  InputDevice& Input;
+  InputDevice& Input;  // this side's player's keyboard, joystick and game controller
   GameEvents& Events;  // what happened, for whoever must know of it
   Random& Rnd;
   Clock& Time;

@@ -80,15 +80,18 @@ struct TankMove {
   bool operator==(const TankMove&) const = default;
 };
 
+// The three fields a player's tank carries beyond an enemy's.
+struct PlayerTail {
+  std::int32_t Terrain = 0, AmmoKind = 0, ShotSpeed = 0;
+  bool operator==(const PlayerTail&) const = default;
+};
+
 // An enemy's entry (slots 2..11) carries seven fields; a player's tank
 // (slots 0 and 1) three more, its terrain, ammunition and shot speed.
 struct TankSpawn {
   static constexpr MessageType Type = MsgTankSpawn;
   std::int32_t Tank = 0, X = 0, Y = 0, Kind = 0, Armour = 0, Speed = 0, CarriesPowerUp = 0;
-  struct PlayerTail {
-    std::int32_t Terrain = 0, AmmoKind = 0, ShotSpeed = 0;
-    bool operator==(const PlayerTail&) const = default;
-  };
+  using PlayerTail = msg::PlayerTail;
   std::optional<PlayerTail> Player;
   static constexpr Layout<TankSpawn, 7> Fields() {
     return {{{&TankSpawn::Tank, Range::TankSlot}, {&TankSpawn::X}, {&TankSpawn::Y}, {&TankSpawn::Kind},

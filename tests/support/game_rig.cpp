@@ -64,7 +64,7 @@ int SpyFlow::Count(const std::string& call) const {
   return int(std::count(Calls.begin(), Calls.end(), call));
 }
 
-GameParts::GameParts(const std::string& programDir, std::uint32_t seed) {
+GameParts::GameParts(const std::string& programDir, std::uint32_t seed) : CoreParts(Keys) {
   SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, programDir, seed);
 }
 

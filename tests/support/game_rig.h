@@ -98,20 +98,29 @@ class SpyFlow : public Hooks {
   Hooks& real_;
 };
 
-// The machine and the state a game runs on, set up as the main window sets them up.
-struct GameParts {
-  RecordingSurface Display;
-  RecordingSound Sound;
-  HeldInput Keys;
-  ManualClock Time;
-  RecordingBoxes Boxes;
+// What the main window holds for the game core: the state, the generator,
+// the timers and the input component reading the given keys.
+struct CoreParts {
   GameState S;
   Random Rnd;
   FrameTimer DXTimer;
   GameTimer Timer1{5000};
   GameTimer Timer2{1000};
-  InputDevice DXInput{Keys};
+  InputDevice DXInput;
 
+  explicit CoreParts(InputSource& keys) : DXInput(keys) {}
+};
+
+struct RecordingMedia {
+  RecordingSurface Display;
+  RecordingSound Sound;
+  HeldInput Keys;
+  ManualClock Time;
+  RecordingBoxes Boxes;
+};
+
+// The machine and the state a game runs on, set up as the main window sets them up.
+struct GameParts : RecordingMedia, CoreParts {
   explicit GameParts(const std::string& programDir = "./", std::uint32_t seed = 1);
   Game GameOn(Hooks& flow, GameEvents& events);
   // One turn of the idle loop: due game timers, then a frame tick if one is due.
@@ -128,6 +137,11 @@ struct GameRig : GameParts {
 
   using GameParts::GameParts;
   void Ticks(int n) { GameParts::Ticks(G, n); }
+  GameEvents& Listener() { return Reported; }
+  void ClearRecords() {
+    Flow.Calls.clear();
+    Reported.Events.clear();
+  }
 };
 
 }  // namespace tl::test

@@ -8,7 +8,7 @@
 
 #include "levels/level_flow.h"
 #include "support/game_rig.h"
-#include "support/world_setup.h"
+#include "support/spied_world.h"
 
 namespace tl::test {
 
@@ -31,25 +31,14 @@ struct LevelRig : GameParts {
 
   explicit LevelRig(const std::string& programDir = "./", std::uint32_t seed = 1);
   void Ticks(int n) { GameParts::Ticks(G, n); }
-};
-
-// The rules of both layers called directly on a level set up by hand, the
-// level layer behind a spy. Starts as a one-player game in play, three
-// lives, nothing on the field.
-struct LevelWorld : WorldSetup<LevelWorld> {
-  LevelRig R;
-  SpyFlow Flow{R.Flow};
-  Game G = R.GameOn(Flow, R.Reported);
-  GameState& S = R.S;
-  Random& Rnd = R.Rnd;
-
-  LevelWorld() { StartPlaying(); }
-  // Forget what the doubles recorded so far.
+  GameEvents& Listener() { return Reported; }
   void ClearRecords() {
-    ClearMedia();
     Flow.Calls.clear();
-    R.Reported.Events.clear();
+    Reported.Events.clear();
   }
 };
+
+// The rules of both layers called directly on a level set up by hand.
+using LevelWorld = SpiedWorld<LevelRig>;
 
 }  // namespace tl::test

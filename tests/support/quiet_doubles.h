@@ -8,13 +8,7 @@
 
 namespace tl::test {
 
-struct QuietRig {
-  QuietSurface Display;
-  SilentSoundList Sound;
-  QuietKeys Keys;
-  NoSession Net;
-  ManualClock Time;
-  QuietBoxes Boxes;
+struct QuietRig : QuietMedia {
   MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
 
   explicit QuietRig(std::uint32_t seed = 1) {

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "media/clock.h"
 #include "media/input.h"
 #include "media/message_box.h"
+#include "media/session.h"
+#include "media/sound_list.h"
 #include "media/sprite_list.h"
 #include "media/surface.h"
 
@@ -44,6 +47,15 @@ class QuietKeys : public InputSource {
  public:
   InputBits Held;
   InputBits Poll() override { return Held; }
+};
+
+struct QuietMedia {
+  QuietSurface Display;
+  SilentSoundList Sound;
+  QuietKeys Keys;
+  NoSession Net;
+  ManualClock Time;
+  QuietBoxes Boxes;
 };
 
 }  // namespace tl::test

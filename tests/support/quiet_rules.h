@@ -4,31 +4,18 @@
 #include <cstdint>
 
 #include "levels/level_flow.h"
-#include "media/session.h"
 #include "play/messenger.h"
 #include "support/game_rig.h"
 #include "support/quiet_media.h"
 
 namespace tl::test {
 
-struct QuietRulesRig {
-  QuietSurface Display;
-  SilentSoundList Sound;
-  QuietKeys Keys;
-  NoSession Net;
-  ManualClock Time;
-  QuietBoxes Boxes;
-  GameState S;
-  Random Rnd;
-  FrameTimer DXTimer;
-  GameTimer Timer1{5000};
-  GameTimer Timer2{1000};
-  InputDevice DXInput{Keys};
+struct QuietRulesRig : QuietMedia, CoreParts {
   Messenger Wire{S, Net};
   LevelFlow Flow;
   Game G{S, Display, Sound, DXInput, Wire, Rnd, Time, DXTimer, Timer1, Timer2, Boxes, Flow};
 
-  explicit QuietRulesRig(std::uint32_t seed = 1) {
+  explicit QuietRulesRig(std::uint32_t seed = 1) : CoreParts(Keys) {
     SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, "./", seed);
     Flow.Attach(G);
   }

@@ -20,6 +20,12 @@ struct RulesRig : GameParts {
 
   explicit RulesRig(const std::string& programDir = "./", std::uint32_t seed = 1);
   void Ticks(int n) { GameParts::Ticks(G, n); }
+  GameEvents& Listener() { return Wire; }
+  void ClearRecords() {
+    Flow.Calls.clear();
+    Net.Sent.clear();
+    Net.Blocks.clear();
+  }
 };
 
 }  // namespace tl::test
