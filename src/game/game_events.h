@@ -26,6 +26,7 @@ class GameEvents {
   // Shots.
   virtual void ShotFired(int /*slot*/) {}
   virtual void ShotGone(int /*slot*/) {}
+  virtual void MineWentOff(int /*mine*/, int /*slot*/) {}  // under the tank of that slot
 
   // The map and the home base.
   virtual void BlockHit(int /*block*/) {}  // a shot hit it, and it keeps some strength

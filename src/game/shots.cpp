@@ -250,7 +250,8 @@ void MineGoesOff(Game& g, int mine, int slot) {
   TTank& t = s.Tanks[std::size_t(slot)];
   t.Armour = 0;
   t.Alive = false;
-  // A mine is never announced; its kill always scores for the local player.
+  g.Events.MineWentOff(mine, slot);
+  // Its kill always scores for the local player.
   if (slot == s.LocalPlayer)
     g.Flow.LoseLocalTank();
   else if (slot >= FirstEnemySlot)

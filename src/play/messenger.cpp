@@ -74,6 +74,10 @@ void Messenger::ShotGone(int slot) {
   if (Host()) Send(msg::ShotGone{slot});
 }
 
+// Mines stay on the side that laid them: neither a mine nor its blast is
+// ever announced (what the blast brings about may be).
+void Messenger::MineWentOff(int, int) {}
+
 // The block's sound goes to the middle, wherever the block stands.
 void Messenger::BlockHit(int) {
   if (Host()) Send(msg::PlaySound{WaveHard, 0, 0});

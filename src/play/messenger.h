@@ -23,6 +23,7 @@ class Messenger : public GameEvents {
   void TankDestroyed(int slot, int shooter) override;
   void ShotFired(int slot) override;
   void ShotGone(int slot) override;
+  void MineWentOff(int mine, int slot) override;
   void BlockHit(int block) override;
   void BlockDestroyed(int block, int shooter) override;
   void HomeDestroyed() override;

@@ -1,6 +1,7 @@
 // Firing, flight and the hit tests of the shot pass: blocks, home base, tanks, shots.
 #include <gtest/gtest.h>
 
+#include "game/enemies.h"
 #include "game/shots.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"
@@ -361,6 +362,34 @@ TEST(ShotPass, OutOfTheGameShotsStillBreakWallsButPassEverythingElse) {
   EXPECT_TRUE(w.S.Shots[2].Active);
   EXPECT_TRUE(w.S.Shots[4].Active);
   EXPECT_EQ(w.Flow.Count("PlayerOut"), 0);
+}
+
+// The rules report every outcome as it happens, in every mode: whether the
+// other side hears of it is not theirs to decide.
+TEST(ShotPass, ReportsEachOutcomeAsItHappens) {
+  World w;
+  w.Block(BlockStone, 100, 100);
+  w.Block(BlockBrick, 100, 300);
+  w.Tank(1, KindSmall, 300, 100, DirUp);
+  w.Tank(5, KindLarge, 500, 100, DirUp);
+  w.Shot(0, 95, 110, DirRight);   // the stone survives
+  w.Shot(1, 495, 110, DirRight);  // the large enemy survives
+  w.Shot(2, 95, 305, DirRight);   // the brick breaks
+  w.Shot(3, 295, 110, DirRight);  // the other player's tank is destroyed
+  w.Shot(4, 3, 200, DirLeft);     // leaves the field
+  ShotPass(w.G);
+  EXPECT_EQ(w.R.Reported.Events, (std::vector<std::string>{"ShotGone 0", "BlockHit 0", "ShotGone 1", "TankHit 5",
+                                                           "ShotGone 2", "BlockDestroyed 1 2", "ShotGone 3",
+                                                           "TankDestroyed 1 3", "ShotGone 4"}));
+}
+
+TEST(MineGoesOff, ReportsTheBlast) {
+  World w;
+  w.Tank(2, KindSmall, 300, 200, DirDown);
+  w.Mine(1, 310, 241);
+  w.Queue({0, 0});  // no turn; the replacement's entry point finds no quota
+  EnemyStep(w.G, 2);
+  EXPECT_EQ(w.R.Reported.Events, (std::vector<std::string>{"MineWentOff 1 2"}));
 }
 
 }  // namespace

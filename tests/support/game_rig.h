@@ -25,6 +25,7 @@ class RecordingEvents : public GameEvents {
   void TankDestroyed(int slot, int shooter) override { Note("TankDestroyed", {slot, shooter}); }
   void ShotFired(int slot) override { Note("ShotFired", {slot}); }
   void ShotGone(int slot) override { Note("ShotGone", {slot}); }
+  void MineWentOff(int mine, int slot) override { Note("MineWentOff", {mine, slot}); }
   void BlockHit(int block) override { Note("BlockHit", {block}); }
   void BlockDestroyed(int block, int shooter) override { Note("BlockDestroyed", {block, shooter}); }
   void HomeDestroyed() override { Note("HomeDestroyed", {}); }
