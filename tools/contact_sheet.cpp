@@ -45,13 +45,13 @@ void PaintPlayRow(tl::Picture& sheet, const tl::SpriteList& sprites, int y, int 
     for (int item : items) DrawScaled(sheet, sprites[item], 4 + slot * step, y, scale);
   };
   tank(0, {tl::SprLitenU});
-  tank(1, {tl::SprLitenU, tl::SprLitenSnabbV + 2});
-  tank(2, {tl::SprLitenU, tl::SprLitenShieldV + 2});
+  tank(1, {tl::SprLitenU, tl::SprLitenSnabbU});
+  tank(2, {tl::SprLitenU, tl::SprLitenShieldU});
   tank(3, {tl::SprLitenU, tl::SprHoverU});
-  tank(4, {tl::SprLitenH, tl::SprLitenSnabbV + 1, tl::SprLitenShieldV + 1, tl::SprHoverH});
-  tank(5, {tl::SprBautaV + 3, tl::SprPowerup});
+  tank(4, {tl::SprLitenH, tl::SprLitenSnabbH, tl::SprLitenShieldH, tl::SprHoverH});
+  tank(5, {tl::SprBautaN, tl::SprPowerup});
   tank(6, {tl::SprSnabbV, tl::SprSkog});
-  tank(7, {tl::SprSand, tl::SprStorV + 1});
+  tank(7, {tl::SprSand, tl::SprStorH});
   tank(8, {tl::SprVatten, tl::SprSmartN, tl::SprPowerup});
   tank(9, {tl::SprBro, tl::SprLitenV});
 }

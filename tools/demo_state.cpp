@@ -1,5 +1,6 @@
 #include "demo_state.h"
 
+#include "game/tank_kinds.h"
 #include "support/known_tally.h"
 
 namespace tl::demo {
@@ -19,18 +20,7 @@ void AddBlock(GameState& s, std::uint8_t kind, std::int32_t x, std::int32_t y, s
 
 TTank Tank(std::uint8_t kind, std::uint8_t dir, std::int32_t x, std::int32_t y) {
   TTank t;
-  const KindValues& v = StartingValues[kind];
-  t.Kind = kind;
-  t.Dir = dir;
-  t.X = x;
-  t.Y = y;
-  t.Width = t.Height = 40;
-  t.Armour = v.Armour;
-  t.Speed = v.Speed;
-  t.ShotSpeed = v.ShotSpeed;
-  t.AmmoKind = v.AmmoKind;
-  t.Terrain = v.Terrain;
-  t.Alive = true;
+  EnterTank(t, kind, x, y, StartingValues[kind], false, dir);
   return t;
 }
 

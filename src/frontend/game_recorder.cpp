@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frontend/state_json.h"
-#include "game/messages.h"
+#include "play/envelope.h"
 #include "media/keyboard_map.h"
 
 namespace tl {

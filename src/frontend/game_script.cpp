@@ -9,7 +9,7 @@
 #include "frontend/state_json.h"
 #include "game/enemies.h"
 #include "game/frame_loop.h"
-#include "game/messages.h"
+#include "play/envelope.h"
 #include "levels/level_files.h"
 #include "media/keyboard_map.h"
 #include "play/messages_in.h"

@@ -18,7 +18,8 @@ std::string WithTrailingSeparator(const std::string& dir) {
 
 MainForm::MainForm(Platform p, FrontEnd f)
     : DXInput(p.Keys),
-      G{S, p.Display, p.Sound, DXInput, p.Net, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this},
+      Wire(S, p.Net),
+      G{S, p.Display, p.Sound, DXInput, Wire, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this},
       registry_(f.Registry ? *f.Registry : noStore_),
       nameBox_(f.NameBox ? *f.NameBox : noBoxes_) {
   Attach(G);

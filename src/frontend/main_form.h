@@ -14,6 +14,7 @@
 #include "media/dx_play.h"
 #include "media/keys.h"
 #include "play/chat_form.h"
+#include "play/messenger.h"
 
 namespace tl {
 
@@ -48,6 +49,8 @@ class MainForm : public LevelFlow {
   InputDevice DXInput;
   HighScoreTable HighScores;
   DisplaySettings DXDraw;
+  // Tells the other player what happened here, in a two-player game.
+  Messenger Wire;
   Game G;
 
   // Start-up of the main window: state, the high-score table, places, the

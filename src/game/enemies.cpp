@@ -1,8 +1,8 @@
 #include "game/enemies.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 #include "game/tanks.h"
 
 namespace tl {
@@ -42,24 +42,18 @@ bool SpawnEnemy(Game& g, int point) {
   QuotaOfDraw(s, draw) -= 1;
 
   TTank& t = s.Tanks[std::size_t(slot)];
-  t.Kind = KindOfDraw[draw];
-  t.X = s.SpawnPoints[std::size_t(point)].X;
-  t.Y = s.SpawnPoints[std::size_t(point)].Y;
-  t.Width = t.Height = 40;
-  PutStartingValues(t, t.Kind);
-  t.CarriesPowerUp = g.Rnd(8) == 4;
-  t.ShotInFlight = false;
-  t.Alive = true;
-  // Dir is left as the slot last held it: the newcomer drives off that way.
+  const std::uint8_t kind = KindOfDraw[draw];
+  const TPoint at = s.SpawnPoints[std::size_t(point)];
+  const bool carriesPowerUp = g.Rnd(8) == 4;
+  // No facing: the newcomer drives off the way its slot last faced.
+  EnterTank(t, kind, at.X, at.Y, StartingValues[kind], carriesPowerUp, std::nullopt);
 
   if (!s.EnemiesEntered) {
     // The enemies' engine hum runs from the first entry until the level is reset.
     PlayEnemyHum(g);
     s.EnemiesEntered = true;
   }
-  if (g.HostOfTwoPlayer())
-    SendGameMessage(g, MsgTankSpawn,
-                    Fields({slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0}));
+  g.Events.EnemyEntered(slot);
   return true;
 }
 
@@ -74,7 +68,7 @@ void EnemyStep(Game& g, int slot) {
     t.Dir = DirDown;
   else
     t.Dir = static_cast<std::uint8_t>(g.Rnd(4));
-  if (g.TwoPlayer()) SendTankMove(g, slot);
+  g.Events.TankTurned(slot);
 }
 
 void Timer1Timer(Game& g) {

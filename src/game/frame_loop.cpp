@@ -3,11 +3,12 @@
 #include "game/enemies.h"
 #include "game/game.h"
 #include "game/local_controls.h"
-#include "game/messages.h"
 #include "game/paint_frame.h"
+#include "game/player_command.h"
 #include "game/results_screen.h"
 #include "game/shots.h"
 #include "game/tanks.h"
+#include "media/sprite_list.h"
 
 namespace tl {
 
@@ -15,23 +16,21 @@ namespace {
 
 void ResultsTick(Game& g) {
   PaintResults(g);
-  g.Input.Update();
-  if (g.Input.Has(Button(4))) {
-    g.Input.Consume(Button(4));
+  if (ReadCommand(g.Input).Start) {
+    UseUp(g.Input, Press::Start);
     g.S.StartRequested = true;
   }
   if (g.S.StartRequested) {
     g.S.ShowResults = false;
     g.Flow.LoadLevel(LevelFileName(g.S, g.S.LevelNumber));
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+    g.Events.Continued();
   }
 }
 
 void IntroTick(Game& g) {
-  g.Input.Update();
-  if (g.Input.Has(Button(4))) {
-    g.Input.Consume(Button(4));
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+  if (ReadCommand(g.Input).Start) {
+    UseUp(g.Input, Press::Start);
+    g.Events.Continued();
     g.S.StartRequested = true;
   }
   if (g.S.IntroY < 151 || g.S.StartRequested) {
@@ -45,52 +44,39 @@ void IntroTick(Game& g) {
 void TitleTick(Game& g) {
   g.Flow.PaintTitle();
   // A button held from before the title came up does not start a game.
-  g.Input.Consume(Button(4));
-  g.Input.Update();
-  if (g.Input.Has(Button(4))) {
-    g.Input.Consume(Button(4));
+  UseUp(g.Input, Press::Start);
+  if (ReadCommand(g.Input).Start) {
+    UseUp(g.Input, Press::Start);
     g.Flow.NewGame();
   }
 }
 
-// The first held direction in the order left, right, up, down; -1 for none.
-int HeldDirection(const InputDevice& in) {
-  if (in.Has(IsLeft)) return DirLeft;
-  if (in.Has(IsRight)) return DirRight;
-  if (in.Has(IsUp)) return DirUp;
-  if (in.Has(IsDown)) return DirDown;
-  return -1;
-}
-
-void LocalControl(Game& g) {
+// The player steers on, or stands with the engine idling.
+void Steer(Game& g, int slot, int dir) {
   GameState& s = g.S;
-  g.Input.Update();
-  TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
-  if (!own.Alive) return;
-  if (g.Input.Has(Button(1))) {
-    g.Input.Consume(Button(1));
-    FireOwnShot(g);
-  }
-  if (g.Input.Has(Button(3))) {
-    g.Input.Consume(Button(3));
-    LayOwnMine(g);
-  }
-  const int dir = HeldDirection(g.Input);
-  if (dir >= 0) {
+  if (dir != NoDirection) {
     g.Sound.SetFrequency(WaveLiten, 22000);
     if (!s.EngineRunning) {
       s.EngineRunning = true;
-      if (g.TwoPlayer()) SendGameMessage(g, MsgEngineOn, Fields({s.LocalPlayer}));
+      g.Events.EngineStarted(slot);
     }
-    StepTank(g, s.LocalPlayer, dir);
+    StepTank(g, slot, dir);
   } else {
     s.EngineRunning = false;
-    if (g.TwoPlayer()) {
-      SendGameMessage(g, MsgEngineOff, Fields({s.LocalPlayer}));
-      SendTankMove(g, s.LocalPlayer);
-    }
+    g.Events.EngineIdle(slot);
     g.Sound.SetFrequency(WaveLiten, 19000);
   }
+}
+
+// A player at the controls: the command of the tick, acted on while the
+// player's tank is on the field. Presses made while it is not wait for it.
+void PlayerControl(Game& g, int slot, InputDevice& controls) {
+  const PlayerCommand c = ReadCommand(controls);
+  if (!g.S.Tanks[std::size_t(slot)].Alive) return;
+  if (c.Fire) UseUp(controls, Press::Fire);
+  if (c.Mine) UseUp(controls, Press::Mine);
+  ObeyPresses(g, slot, c);
+  Steer(g, slot, c.Dir);
 }
 
 }  // namespace
@@ -115,7 +101,7 @@ void WorldUpdate(Game& g) {
 void PlayTick(Game& g) {
   PaintGround(g);
   PaintHome(g);
-  if (!g.S.LocalPlayerOut) LocalControl(g);
+  if (!g.S.LocalPlayerOut) PlayerControl(g, g.S.LocalPlayer, g.Input);
   WorldUpdate(g);
   PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();
@@ -148,7 +134,7 @@ void DXTimerTimer(Game& g) {
   GameState& s = g.S;
   if (!g.Display.CanDraw()) return;
   g.Display.Fill(Black);
-  if (s.ShowBackground) g.Display.Draw(53, 0, 0);
+  if (s.ShowBackground) g.Display.Draw(SprBakgrund, 0, 0);
   if (s.ShowResults)
     ResultsTick(g);
   else if (s.GameOver)

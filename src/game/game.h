@@ -1,4 +1,5 @@
 #pragma once
+#include "game/game_events.h"
 #include "game/game_state.h"
 #include "game/hooks.h"
 #include "media/clock.h"
@@ -6,7 +7,6 @@
 #include "media/input.h"
 #include "media/message_box.h"
 #include "media/random.h"
-#include "media/session.h"
 #include "media/sound_list.h"
 #include "media/surface.h"
 
@@ -17,8 +17,8 @@ struct Game {
   GameState& S;
   Surface& Display;
   SoundList& Sound;
-  InputDevice& Input;
-  Session& Net;
+  InputDevice& Input;  // this side's player's keyboard, joystick and game controller
+  GameEvents& Events;  // what happened, for whoever must know of it
   Random& Rnd;
   Clock& Time;
   FrameTimer& DXTimer;
@@ -30,7 +30,6 @@ struct Game {
   bool TwoPlayer() const { return !S.SinglePlayer; }
   // The side that decides: a one-player game, or the host of a two-player game.
   bool Authoritative() const { return S.SinglePlayer || S.IsHost; }
-  bool HostOfTwoPlayer() const { return !S.SinglePlayer && S.IsHost; }
 
   std::uint32_t Now() { return Time.Milliseconds(); }
   void StartTimer1() { Timer1.Start(Now()); }

@@ -89,30 +89,6 @@ struct TLevel {
   std::string DifficultyText;
 };
 
-// Starting values of a tank kind and what destroying it is worth.
-struct KindValues {
-  std::int32_t Armour, Speed, ShotSpeed;
-  std::uint8_t AmmoKind, Terrain;
-  std::int32_t Points;
-};
-constexpr std::array<KindValues, 5> StartingValues = {{
-    {3, 1, 5, AmmoNormal, TerrainGround, 350},   // large
-    {1, 2, 5, AmmoNormal, TerrainGround, 200},   // small
-    {1, 3, 5, AmmoNormal, TerrainGround, 200},   // fast
-    {4, 1, 5, AmmoNormal, TerrainGround, 500},   // Bauta
-    {4, 2, 8, AmmoFast, TerrainHover, 1000},     // smart: hovers, fires fast shots
-}};
-
-// A tank takes the starting values of a kind: armour, speed, shot speed, ammunition, terrain.
-inline void PutStartingValues(TTank& t, std::uint8_t kind) {
-  const KindValues& v = StartingValues[kind];
-  t.Armour = v.Armour;
-  t.Speed = v.Speed;
-  t.ShotSpeed = v.ShotSpeed;
-  t.AmmoKind = v.AmmoKind;
-  t.Terrain = v.Terrain;
-}
-
 struct GameState : TLevel {
   std::array<TTank, TankSlots> Tanks{};
   std::array<TShot, ShotSlots> Shots{};

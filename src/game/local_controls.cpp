@@ -9,30 +9,35 @@ namespace {
 
 // Outside play the own tank slot holds a cleared tank at the field's corner:
 // a shot or a mine there would lie in wait for the first enemy to enter.
-TTank* OwnTankInPlay(Game& g) {
+TTank* OwnTankInPlay(Game& g, int slot) {
   GameState& s = g.S;
-  TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
+  TTank& own = s.Tanks[std::size_t(slot)];
   if (!LevelInPlay(s) || s.LocalPlayerOut || !own.Alive || !g.DXTimer.Enabled()) return nullptr;
   return &own;
 }
 
 }  // namespace
 
-void FireOwnShot(Game& g) {
-  TTank* own = OwnTankInPlay(g);
+void ObeyPresses(Game& g, int slot, const PlayerCommand& c) {
+  if (c.Fire) FireOwnShot(g, slot);
+  if (c.Mine) LayOwnMine(g, slot);
+}
+
+void FireOwnShot(Game& g, int slot) {
+  TTank* own = OwnTankInPlay(g, slot);
   if (!own || own->ShotInFlight) return;
-  FireShot(g, g.S.LocalPlayer);
+  FireShot(g, slot);
   g.S.LevelScore -= 1;
   g.S.ShotsFired += 1;
 }
 
-void LayOwnMine(Game& g) {
-  TTank* own = OwnTankInPlay(g);
+void LayOwnMine(Game& g, int slot) {
+  TTank* own = OwnTankInPlay(g, slot);
   if (!own || own->MinesLaid >= 3) return;
   // A tank that came back may find its three earlier mines still lying:
   // then the press lays nothing and costs nothing.
   own->MinesLaid += 1;
-  if (LayMine(g, g.S.LocalPlayer))
+  if (LayMine(g, slot))
     g.S.LevelScore -= 1;
   else
     own->MinesLaid -= 1;

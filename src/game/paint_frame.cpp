@@ -10,11 +10,21 @@ namespace tl {
 namespace {
 constexpr Colour Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0), Cyan = Rgb(0, 255, 255);
 
-// Overlays of the small tank by direction (left, right, up, down).
-constexpr int SpeedOverlay[4] = {36, 37, 38, 39};
-constexpr int ShieldOverlay[4] = {32, 33, 34, 35};
-constexpr int HoverOverlay[4] = {60, 62, 61, 63};
-constexpr int SmartBody[4] = {55, 57, 56, 58};
+// Sprites by direction: left, right, up, down.
+using ByDirection = int[4];
+constexpr ByDirection SmallBody = {SprLitenV, SprLitenH, SprLitenU, SprLitenN};
+constexpr ByDirection LargeBody = {SprStorV, SprStorH, SprStorU, SprStorN};
+constexpr ByDirection FastBody = {SprSnabbV, SprSnabbH, SprSnabbU, SprSnabbN};
+constexpr ByDirection BautaBody = {SprBautaV, SprBautaH, SprBautaU, SprBautaN};
+constexpr ByDirection SmartBody = {SprSmartV, SprSmartH, SprSmartU, SprSmartN};
+// The small tank's overlays.
+constexpr ByDirection SpeedOverlay = {SprLitenSnabbV, SprLitenSnabbH, SprLitenSnabbU, SprLitenSnabbN};
+constexpr ByDirection ShieldOverlay = {SprLitenShieldV, SprLitenShieldH, SprLitenShieldU, SprLitenShieldN};
+constexpr ByDirection HoverOverlay = {SprHoverV, SprHoverH, SprHoverU, SprHoverN};
+// Shots by the owner's ammunition.
+constexpr ByDirection NormalShot = {SprSkottV, SprSkottH, SprSkottU, SprSkottN};
+constexpr ByDirection HardShot = {SprSkottHardV, SprSkottHardH, SprSkottHardU, SprSkottHardN};
+constexpr ByDirection FastShot = {SprSkottSnabbV, SprSkottSnabbH, SprSkottSnabbU, SprSkottSnabbN};
 
 // x that centres a text of this width on a surface of the given width.
 std::int32_t Centred(std::int32_t surfaceWidth, std::int32_t textWidth) {
@@ -25,23 +35,23 @@ std::int32_t Centred(std::int32_t surfaceWidth, std::int32_t textWidth) {
 int TankSprite(const TTank& t) {
   const int d = t.Dir & 3;
   switch (t.Kind) {
-    case KindLarge: return 8 + d;
-    case KindSmall: return 4 + d;
-    case KindFast: return 16 + d;
-    case KindBauta: return 12 + d;
+    case KindLarge: return LargeBody[d];
+    case KindSmall: return SmallBody[d];
+    case KindFast: return FastBody[d];
+    case KindBauta: return BautaBody[d];
     case KindSmart: return SmartBody[d];
     default: return -1;
   }
 }
 
 int ShotSprite(const GameState& s, const TShot& shot) {
-  int row = 20;  // normal
+  const ByDirection* sprites = &NormalShot;
   if (shot.Owner == 0 || shot.Owner == 1) {
     const std::uint8_t ammo = s.Tanks[std::size_t(shot.Owner)].AmmoKind;
-    if (ammo == AmmoHard) row = 40;
-    if (ammo == AmmoFast) row = 44;
+    if (ammo == AmmoHard) sprites = &HardShot;
+    if (ammo == AmmoFast) sprites = &FastShot;
   }
-  return row + (shot.Dir & 3);
+  return (*sprites)[shot.Dir & 3];
 }
 
 int StoneSprite(std::int32_t strength) {

@@ -1,7 +1,6 @@
 #include "game/power_ups.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 
 namespace tl {
 
@@ -47,14 +46,14 @@ void DropPowerUp(Game& g) {
   p.Present = true;
   p.Visible = true;
   p.SecondsLeft = 30;
-  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgPowerUpDropped, Fields({slot, p.Kind, p.X, p.Y}));
+  g.Events.PowerUpDropped(slot);
 }
 
 void PickUpPowerUp(Game& g, int index, int slot) {
   GameState& s = g.S;
   TPowerUp& p = s.PowerUps[std::size_t(index)];
   TTank& t = s.Tanks[std::size_t(slot)];
-  if (g.TwoPlayer()) SendGameMessage(g, MsgPowerUpTaken, Fields({index, slot}));
+  g.Events.PowerUpTaken(index, slot);
   p.Present = false;
   g.Sound.SetPan(WaveFanfar, PanFor(t.X, t.Width));
   g.Sound.Play(WaveFanfar);

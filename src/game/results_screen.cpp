@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/tank_kinds.h"
 #include "media/sprite_list.h"
 
 namespace tl {
@@ -17,10 +18,13 @@ struct TallyRow {
 };
 // Smart tanks have no row; the products are shown, never added anywhere.
 constexpr TallyRow Rows[7] = {
-    {SprSnabbV, &GameState::LevelFast, 200},        {SprLitenV, &GameState::LevelSmall, 200},
-    {SprStorV, &GameState::LevelLarge, 350},        {SprBautaV, &GameState::LevelBauta, 500},
-    {SprTegel, &GameState::BricksDestroyed, 7},     {SprSten, &GameState::StonesDestroyed, 27},
-    {SprBro, &GameState::BridgesDestroyed, 100},
+    {SprSnabbV, &GameState::LevelFast, TankPoints(KindFast)},
+    {SprLitenV, &GameState::LevelSmall, TankPoints(KindSmall)},
+    {SprStorV, &GameState::LevelLarge, TankPoints(KindLarge)},
+    {SprBautaV, &GameState::LevelBauta, TankPoints(KindBauta)},
+    {SprTegel, &GameState::BricksDestroyed, BlockPoints(BlockBrick)},
+    {SprSten, &GameState::StonesDestroyed, BlockPoints(BlockStone)},
+    {SprBro, &GameState::BridgesDestroyed, BlockPoints(BlockBridge)},
 };
 constexpr std::int32_t RowY(int row) { return 20 + 50 * row; }
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "game/enemies.h"
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 
 namespace tl {
 
@@ -15,10 +15,9 @@ constexpr std::int32_t ShotSize = 10, MineSize = 10;
 // Round(size / 2 - 5): centres a 10-pixel shot or mine on a side of that size.
 std::int32_t CentreOn(std::int32_t size) { return RoundHalfEven(std::int64_t(size) - 10, 2); }
 
-// The shot ends. Only the host of a two-player game tells the other side.
 void EndShot(Game& g, int slot) {
   ClearShot(g.S, slot);
-  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgShotGone, Fields({slot}));
+  g.Events.ShotGone(slot);
 }
 
 // One step of flight; true when the shot's corner has passed the edge it flies towards.
@@ -75,9 +74,9 @@ bool HitBlock(Game& g, int slot) {
     DamageBlock(b, shot.Kind == AmmoHard);
     if (b.Strength > 0) {
       PlayAt(g, WaveHard, PanFor(b.X, b.Width), 0);
-      if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({WaveHard, 0, 0}));
+      g.Events.BlockHit(i);
     } else {
-      if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgBlockDestroyed, Fields({i, shot.Owner}));
+      g.Events.BlockDestroyed(i, shot.Owner);
       BreakBlock(g, i, shot.Owner == s.LocalPlayer);
     }
     return true;
@@ -90,7 +89,7 @@ bool HitHome(Game& g, int slot) {
   const TShot& shot = g.S.Shots[std::size_t(slot)];
   if (g.S.HomeShield != 0 || !BoxesOverlap(shot, HomeBox{})) return false;
   EndShot(g, slot);
-  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgHomeDestroyed, "0;");
+  g.Events.HomeDestroyed();
   g.Flow.PlayerOut();
   return true;
 }
@@ -108,13 +107,12 @@ bool HitTank(Game& g, int slot) {
     EndShot(g, slot);
     t.Armour = shot.Kind == AmmoHard ? 0 : PixelSum(t.Armour, -1);
     if (t.Armour != 0) {
-      const std::int32_t pan = PanFor(t.X, t.Width);
-      PlayAt(g, WaveRicochet, pan, 0);
-      if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({WaveRicochet, 0, pan}));
+      PlayAt(g, WaveRicochet, PanFor(t.X, t.Width), 0);
+      g.Events.TankHit(k);
       return true;
     }
     t.Alive = false;
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgTankDestroyed, Fields({k, owner}));
+    g.Events.TankDestroyed(k, owner);
     if (k == s.LocalPlayer)
       g.Flow.LoseLocalTank();
     else if (k >= FirstEnemySlot)
@@ -149,37 +147,24 @@ void ClearShot(GameState& s, int slot) {
   shot.Active = false;
 }
 
-std::int32_t TankPoints(std::uint8_t kind) {
-  return kind < StartingValues.size() ? StartingValues[kind].Points : 0;
-}
-
 void BreakBlock(Game& g, int block, bool byLocalPlayer) {
   GameState& s = g.S;
   TBlock& b = s.Blocks[std::size_t(block)];
+  std::int32_t* count = nullptr;
   switch (b.Kind) {
-    case BlockStone:
-      b.Present = false;
-      if (byLocalPlayer) {
-        s.StonesDestroyed += 1;
-        s.LevelScore += 27;
-      }
-      break;
-    case BlockBrick:
-      b.Present = false;
-      if (byLocalPlayer) {
-        s.BricksDestroyed += 1;
-        s.LevelScore += 7;
-      }
-      break;
-    case BlockBridge:
-      b.Kind = BlockWater;  // keeps its slot and place
-      if (byLocalPlayer) {
-        s.LevelScore += 100;
-        s.BridgesDestroyed += 1;
-      }
-      break;
-    default: break;
+    case BlockStone: count = &s.StonesDestroyed; break;
+    case BlockBrick: count = &s.BricksDestroyed; break;
+    case BlockBridge: count = &s.BridgesDestroyed; break;
+    default: return;
   }
+  if (byLocalPlayer) {
+    *count += 1;
+    s.LevelScore += BlockPoints(b.Kind);
+  }
+  if (b.Kind == BlockBridge)
+    b.Kind = BlockWater;  // keeps its slot and place
+  else
+    b.Present = false;
 }
 
 void FireShot(Game& g, int slot) {
@@ -203,9 +188,7 @@ void FireShot(Game& g, int slot) {
   shot.Owner = slot;
   shot.Dir = t.Dir;
   PlayAt(g, WaveSkott, PanFor(t.X, t.Width), shot.FromEnemy ? -1000 : 0);
-  if (g.TwoPlayer())
-    SendGameMessage(g, MsgShotFired,
-                    Fields({slot, slot, shot.X, shot.Y, shot.Speed, shot.Kind, shot.Dir, shot.FromEnemy ? 1 : 0}));
+  g.Events.ShotFired(slot);
 }
 
 bool LayMine(Game& g, int slot) {
@@ -267,7 +250,8 @@ void MineGoesOff(Game& g, int mine, int slot) {
   TTank& t = s.Tanks[std::size_t(slot)];
   t.Armour = 0;
   t.Alive = false;
-  // A mine is never announced; its kill always scores for the local player.
+  g.Events.MineWentOff(mine, slot);
+  // Its kill always scores for the local player.
   if (slot == s.LocalPlayer)
     g.Flow.LoseLocalTank();
   else if (slot >= FirstEnemySlot)

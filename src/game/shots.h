@@ -23,7 +23,5 @@ void ClearShot(GameState& s, int slot);
 // A block whose strength is used up breaks: stone and brick vanish, a bridge
 // becomes water. Points and counters go to the local player when it broke it.
 void BreakBlock(Game& g, int block, bool byLocalPlayer);
-// What destroying a tank of this kind is worth (0 for a kind that does not exist).
-std::int32_t TankPoints(std::uint8_t kind);
 
 }  // namespace tl

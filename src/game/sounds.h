@@ -10,6 +10,13 @@ inline void PlayAt(Game& g, int wave, std::int32_t pan, std::int32_t volume) {
   g.Sound.Play(wave);
 }
 
+// A player tank that enters starts its engine: idling, at full volume.
+inline void StartEngine(Game& g) {
+  g.Sound.SetFrequency(WaveLiten, 4900);
+  g.Sound.Play(WaveLiten);
+  g.Sound.SetVolume(WaveLiten, 0);
+}
+
 // The enemies' engine hum: looped, quieter than the rest.
 inline void PlayEnemyHum(Game& g) {
   g.Sound.SetLooped(WaveStor, true);

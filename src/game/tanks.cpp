@@ -1,7 +1,6 @@
 #include "game/tanks.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/shots.h"
 
@@ -113,21 +112,23 @@ bool StepTank(Game& g, int slot, int dir) {
   // One step in a hundred an enemy swerves at random; that is not a turn of its own.
   if (slot >= FirstEnemySlot && g.Rnd(100) == 8) {
     t.Dir = static_cast<std::uint8_t>(g.Rnd(4));
-    if (g.TwoPlayer()) SendTankMove(g, slot);
+    g.Events.TankTurned(slot);
   }
   const Box sweep = SweepOf(t);
   if (PutBackOnField(g, t, sweep)) return false;
 
   Box obstacle{};
+  // A power-up taken in this step may make the tank hover: the mines below look again.
+  const bool hovering = Hovering(t);
   for (std::int32_t i = 0; i < s.BlockCount; ++i) {
     const TBlock& b = s.Blocks[std::size_t(i)];
-    if (b.Present && StopsTank(b, Hovering(t)) && BoxesOverlap(sweep, b)) {
+    if (b.Present && StopsTank(b, hovering) && BoxesOverlap(sweep, b)) {
       obstacle = BoxOf(b);
       moved = false;
       break;
     }
   }
-  if (moved && !Hovering(t)) onSand = AnySand(s, sweep);
+  if (moved && !hovering) onSand = AnySand(s, sweep);
   // Only the local player picks power-ups up, and a tank in the way does not
   // stop that: power-ups are looked at before tanks.
   if (moved && slot == s.LocalPlayer) {
@@ -166,7 +167,7 @@ bool StepTank(Game& g, int slot, int dir) {
   } else {
     PutFlush(t, obstacle);
   }
-  if (turned && g.TwoPlayer()) SendTankMove(g, slot);
+  if (turned) g.Events.TankTurned(slot);
   if (slot >= FirstEnemySlot && !t.ShotInFlight && g.Rnd(s.EnemyFireOdds) == 1) FireShot(g, slot);
   return moved;
 }

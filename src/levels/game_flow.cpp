@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "levels/level_files.h"
 #include "levels/level_loader.h"
 
@@ -62,8 +61,8 @@ void NewGame(Game& g) {
     } else {
       s.LevelNumber = 1;
     }
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgNewGame, Fields({s.LevelNumber}));
   }
+  g.Events.NewGameStarted(s.LevelNumber);
   s.Lives = 3;
   s.Player1InGame = true;
   s.Player2InGame = true;
@@ -80,7 +79,7 @@ void LevelWon(Game& g) {
   GameState& s = g.S;
   g.Timer2.Stop();
   s.LevelNumber = NextLevelNumber(g);
-  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgLevelWon, Fields({s.LevelNumber, 1}));
+  g.Events.LevelWon(s.LevelNumber);
   s.CarryOver = true;
   SaveForNextLevel(s, 0);
   SaveForNextLevel(s, 1);
@@ -123,7 +122,7 @@ void RestartAtNextLevel(Game& g) {
   s.LevelScore = 0;
   s.Lives = 3;
   s.GameOver = false;
-  if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgNewGame, Fields({s.LevelNumber}));
+  g.Events.LevelSkipped(s.LevelNumber);
   ForgetSavedPlayers(s);
   s.LevelsWon = 0;
   StartLevelOf(g, s.LevelNumber, false);
@@ -146,7 +145,7 @@ void LevelScoresReceived(Game& g, std::int32_t levelScore, std::int32_t totalSco
   s.CarryOver = false;
   s.OtherLevelScore = levelScore;
   s.OtherTotalScore = totalScore;
-  SendGameMessage(g, MsgLevelScores, Fields({s.LevelScore, s.TotalScore}));
+  g.Events.LevelScoresAnswered();
 }
 
 }  // namespace tl

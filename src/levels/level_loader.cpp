@@ -1,7 +1,6 @@
 #include "levels/level_loader.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "levels/block_kinds.h"
 #include "levels/ini_file.h"
 #include "levels/str_to_int.h"
@@ -80,7 +79,7 @@ void StartLevel(Game& g, const std::string& fileName, bool showResults) {
   ResetLevel(g);
   s.StartRequested = false;
   if (showResults) {
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgLevelScores, Fields({s.LevelScore, s.TotalScore}));
+    g.Events.ResultsShown();
     s.ShowResults = true;
   } else {
     LoadLevel(g, fileName);

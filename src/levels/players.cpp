@@ -1,43 +1,24 @@
 #include "levels/players.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/paint_frame.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 
 namespace tl {
 
 namespace {
 
-constexpr int PlayerSize = 40;
-
 // Each player's own place on the start line: slot 0 left of the home base,
 // slot 1 right of it. A side that became host keeps slot 1 and its place.
 std::int32_t StartX(std::int32_t slot) { return slot == 0 ? 200 : 400; }
 
-// Message 3 for a player tank, with all ten fields.
-void SendPlayerSpawn(Game& g, int slot) {
-  const TTank& t = g.S.Tanks[std::size_t(slot)];
-  SendGameMessage(g, MsgTankSpawn,
-                  Fields({slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0, t.Terrain,
-                          t.AmmoKind, t.ShotSpeed}));
-}
-
-// This side's own tank comes back as a fresh small tank on its start line,
-// and the other side is told. Its mine count and the engine are left alone.
+// This side's own tank comes back as a fresh small tank on its start line.
+// Its mine count and the engine are left alone.
 void PutOwnTankBack(Game& g, std::int32_t x) {
   GameState& s = g.S;
-  TTank& t = s.Tanks[std::size_t(s.LocalPlayer)];
-  t.Kind = KindSmall;
-  t.X = x;
-  t.Y = 440;
-  t.Width = t.Height = PlayerSize;
-  PutStartingValues(t, KindSmall);  // every player tank is a small tank
-  t.ShotInFlight = false;
-  t.Dir = DirUp;
-  t.CarriesPowerUp = false;
-  t.Alive = true;
-  SendPlayerSpawn(g, s.LocalPlayer);
+  EnterTank(s.Tanks[std::size_t(s.LocalPlayer)], KindSmall, x, 440, StartingValues[KindSmall], false, DirUp);
+  g.Events.PlayerTankEntered(s.LocalPlayer);
 }
 
 }  // namespace
@@ -46,32 +27,15 @@ void PlacePlayerTank(Game& g, int slot, int x, int y) {
   if (!g.Authoritative()) return;
   GameState& s = g.S;
   TTank& t = s.Tanks[std::size_t(slot)];
-  t.Kind = KindSmall;
-  t.X = x;
-  t.Y = y;
-  t.Width = t.Height = PlayerSize;
-  t.Dir = DirUp;
-  t.MinesLaid = 0;
   // Improvements survive only a won level: a tank that re-enters during play is new.
   const TTank& saved = s.SavedPlayers[std::size_t(slot)];
-  if (s.LevelTime == 0 && saved.Speed > 0) {
-    t.Armour = saved.Armour;
-    t.Speed = saved.Speed;
-    t.ShotSpeed = saved.ShotSpeed;
-    t.Terrain = saved.Terrain;
-    t.AmmoKind = saved.AmmoKind;
-  } else {
-    PutStartingValues(t, KindSmall);  // every player tank is a small tank
-  }
-  t.CarriesPowerUp = false;
-  t.ShotInFlight = false;
-  t.Alive = true;
-  if (slot == 0) {
-    g.Sound.SetFrequency(WaveLiten, 4900);
-    g.Sound.Play(WaveLiten);
-    g.Sound.SetVolume(WaveLiten, 0);
-  }
-  if (g.TwoPlayer()) SendPlayerSpawn(g, slot);
+  const KindValues values = s.LevelTime == 0 && saved.Speed > 0
+                                ? KindValues{saved.Armour, saved.Speed, saved.ShotSpeed, saved.AmmoKind, saved.Terrain}
+                                : StartingValues[KindSmall];
+  EnterTank(t, KindSmall, x, y, values, false, DirUp);
+  t.MinesLaid = 0;
+  if (slot == 0) StartEngine(g);
+  g.Events.PlayerTankEntered(slot);
 }
 
 void MarkPlayerOut(Game& g, int p) {
@@ -103,7 +67,7 @@ void LoseLocalTank(Game& g) {
     PlayerOut(g);
   } else {
     // Out of lives in a two-player game: watch the other player until both are out.
-    SendGameMessage(g, MsgPlayerOut, Fields({s.LocalPlayer}));
+    g.Events.PlayerOut(s.LocalPlayer);
     MarkPlayerOut(g, s.LocalPlayer);
     s.TotalScore += s.LevelScore;
     s.LocalPlayerOut = true;
@@ -149,7 +113,7 @@ void ContinueAfterOut(Game& g) {
   s.GameOver = false;
   s.SavedPlayers[std::size_t(s.LocalPlayer)].Speed = 0;
   MarkPlayerBack(g, s.LocalPlayer);
-  SendGameMessage(g, MsgPlayerBack, Fields({s.LocalPlayer}));
+  g.Events.PlayerBack(s.LocalPlayer);
   PutOwnTankBack(g, StartX(s.LocalPlayer));
   s.LevelsWon = 0;
   s.StartRequested = true;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/messages.h"
+#include "game/game.h"
 
 namespace tl {
 
@@ -16,7 +16,7 @@ bool TChatform::TakeRaise() { return std::exchange(raise_, false); }
 void TChatform::Send(Game& g) {
   const std::string name = LocalPlayerName ? LocalPlayerName() : std::string();
   Append(name + " > " + Edit1);
-  SendGameMessage(g, MsgChat, Edit1);
+  g.Events.ChatLine(Edit1);
   Edit1.clear();
 }
 

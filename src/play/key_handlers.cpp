@@ -1,7 +1,6 @@
 #include "play/key_handlers.h"
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/local_controls.h"
 #include "levels/game_flow.h"
 #include "levels/players.h"
@@ -28,10 +27,10 @@ void EscapeKey(Game& g) {
 // Paused is the frame timer switched off. Both sides are told, whatever the mode.
 void PauseKey(Game& g) {
   if (g.DXTimer.Enabled()) {
-    SendGameMessage(g, MsgPause, "1;");
+    g.Events.Paused(true);
     PauseGame(g);
   } else {
-    SendGameMessage(g, MsgPause, "0;");
+    g.Events.Paused(false);
     ResumeGame(g);
   }
 }
@@ -43,9 +42,9 @@ void EnterKey(Game& g) {
   if (s.Playing && s.LocalPlayerOut) {
     ContinueAfterOut(g);
   } else if (!ApplyCheatCode(g)) {
-    g.Input.Consume(Button(4));
+    UseUp(g.Input, Press::Start);
     s.StartRequested = true;
-    if (g.HostOfTwoPlayer()) SendGameMessage(g, MsgContinue, "0;");
+    g.Events.Continued();
   }
   s.CheatBuffer.clear();
 }
@@ -54,7 +53,7 @@ void EnterKey(Game& g) {
 void TauntKey(Game& g, int wave) {
   g.Sound.SetVolume(wave, 0);
   g.Sound.Play(wave);
-  if (g.TwoPlayer()) SendGameMessage(g, MsgPlaySound, Fields({wave, 0, 0}));
+  g.Events.Taunted(wave);
 }
 
 }  // namespace
@@ -68,8 +67,8 @@ void FormKeyDown(Game& g, Key key, bool alt) {
   if (key == Key::Enter) EnterKey(g);
   // Space is also button 1; the one-shot-in-flight rule keeps the two paths
   // from firing twice.
-  if (key == Key::Space) FireOwnShot(g);
-  if (key == Key::M) LayOwnMine(g);
+  if (key == Key::Space) ObeyPresses(g, g.S.LocalPlayer, PlayerCommand{.Fire = true});
+  if (key == Key::M) ObeyPresses(g, g.S.LocalPlayer, PlayerCommand{.Mine = true});
   if (key == Key::F2 && MayRunTheGame(g)) RestartAtNextLevel(g);
   if (key == Key::Enter && alt) g.Flow.ToggleFullScreen();
 }

@@ -1,71 +1,26 @@
 #include "play/messages_in.h"
 
-#include <algorithm>
-#include <string_view>
+#include <type_traits>
 
 #include "game/game.h"
-#include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/shots.h"
 #include "game/sounds.h"
+#include "game/tank_kinds.h"
 #include "game/tanks.h"
 #include "levels/game_flow.h"
 #include "levels/players.h"
 #include "play/pause.h"
+#include "play/protocol.h"
 
 namespace tl {
 
 namespace {
 
-// The fields of one received text, each read on demand by the field rule.
-class Received {
- public:
-  explicit Received(std::string_view text) : text_(text) {}
-  std::int32_t operator[](int n) const { return MessageField(text_, n); }
-
- private:
-  std::string_view text_;
-};
-
-// A slot or index from the other side is used only inside its table.
-bool Within(std::int32_t v, std::int32_t count) { return v >= 0 && v < count; }
-bool TankSlot(std::int32_t t) { return Within(t, TankSlots); }
-
 // Byte-sized fields keep the low eight bits of what arrives.
 std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
 
-TTank& Tank(Game& g, std::int32_t t) { return g.S.Tanks[std::size_t(t)]; }
-
 std::int32_t PanOf(const TTank& t) { return PanFor(t.X, t.Width); }
-
-void TankMove(Game& g, const Received& f) {
-  if (!TankSlot(f[0])) return;
-  TTank& t = Tank(g, f[0]);
-  t.Dir = Byte(f[3]);
-  t.X = f[1];
-  t.Y = f[2];
-}
-
-// A player tank as its own side placed it; the side that receives it starts
-// its engine sound.
-void PlayerSpawn(Game& g, TTank& t, const Received& f) {
-  t.Kind = Byte(f[3]);
-  t.X = f[1];
-  t.Y = f[2];
-  t.Width = t.Height = 40;
-  t.Armour = f[4];
-  t.Speed = f[5];
-  t.ShotSpeed = f[9];
-  t.AmmoKind = Byte(f[8]);
-  t.ShotInFlight = false;
-  t.Dir = DirUp;
-  t.CarriesPowerUp = false;
-  t.Alive = true;
-  t.Terrain = Byte(f[7]);
-  g.Sound.SetFrequency(WaveLiten, 4900);
-  g.Sound.Play(WaveLiten);
-  g.Sound.SetVolume(WaveLiten, 0);
-}
 
 std::int32_t* QuotaOfKind(GameState& s, std::uint8_t kind) {
   switch (kind) {
@@ -78,169 +33,154 @@ std::int32_t* QuotaOfKind(GameState& s, std::uint8_t kind) {
   }
 }
 
-// An enemy as the host brought it in. It enters facing down, on the ground,
-// with plain ammunition, whatever it is on the host: the host's messages 0
-// correct its course.
-void EnemySpawn(Game& g, TTank& t, const Received& f) {
-  GameState& s = g.S;
-  t.X = f[1];
-  t.Y = f[2];
-  t.Kind = Byte(f[3]);
-  // Counted down even below 0: the host's quota is the one that holds.
-  if (std::int32_t* quota = QuotaOfKind(s, t.Kind)) *quota -= 1;
-  t.Width = t.Height = 40;
-  t.Armour = f[4];
-  t.Speed = f[5];
-  t.ShotSpeed = 5;
-  t.AmmoKind = AmmoNormal;
-  t.ShotInFlight = false;
-  t.Dir = DirDown;
-  t.CarriesPowerUp = f[6] == 1;
-  t.Alive = true;
-  t.Terrain = TerrainGround;
-  if (!s.EnemiesEntered) {
-    PlayEnemyHum(g);
-    s.EnemiesEntered = true;
+// What each message does on this side. The decoder has already kept every
+// slot and index inside its table.
+class Receiver {
+ public:
+  Receiver(Game& g, const std::string& from) : g_(g), s_(g.S), from_(from) {}
+
+  void operator()(const msg::TankMove& m) {
+    TTank& t = Tank(m.Tank);
+    t.Dir = Byte(m.Dir);
+    t.X = m.X;
+    t.Y = m.Y;
   }
-}
 
-void TankSpawn(Game& g, const Received& f) {
-  const std::int32_t t = f[0];
-  if (t == 0 || t == 1)
-    PlayerSpawn(g, Tank(g, t), f);
-  else if (TankSlot(t))
-    EnemySpawn(g, Tank(g, t), f);
-}
-
-// The shot flies here without its owner being marked as firing.
-void ShotFired(Game& g, const Received& f) {
-  const std::int32_t slot = f[0], owner = f[1];
-  if (!Within(slot, ShotSlots) || !TankSlot(owner)) return;
-  TShot& shot = g.S.Shots[std::size_t(slot)];
-  shot.Active = true;
-  shot.Owner = slot;
-  shot.X = f[2];
-  shot.Y = f[3];
-  shot.Width = shot.Height = 10;
-  shot.Speed = f[4];
-  shot.Kind = Byte(f[5]);
-  shot.Dir = Byte(f[6]);
-  shot.FromEnemy = f[7] == 1;
-  g.Sound.SetVolume(WaveSkott, owner >= FirstEnemySlot ? -1000 : 0);
-  g.Sound.SetPan(WaveSkott, PanOf(Tank(g, owner)));
-  g.Sound.Play(WaveSkott);
-}
-
-void PowerUpDropped(Game& g, const Received& f) {
-  if (!Within(f[0], PowerUpSlots)) return;
-  TPowerUp& p = g.S.PowerUps[std::size_t(f[0])];
-  p.Present = true;
-  p.Kind = Byte(f[1]);
-  p.X = f[2];
-  p.Y = f[3];
-  p.SecondsLeft = 30;
-  p.Visible = true;
-}
-
-// The host decided a hit. This side's own tank loses a life here; for any
-// other tank the points go to this side when its player fired the shot.
-void TankDestroyed(Game& g, const Received& f) {
-  const std::int32_t slot = f[0], shooter = f[1];
-  if (!TankSlot(slot) || !TankSlot(shooter)) return;
-  GameState& s = g.S;
-  TTank& t = Tank(g, slot);
-  t.Alive = false;
-  if (slot == s.LocalPlayer) {
-    LoseLocalTank(g);
-    return;
+  void operator()(const msg::TankSpawn& m) {
+    if (m.Player)
+      PlayerSpawn(m, *m.Player);
+    else
+      EnemySpawn(m);
   }
-  PlayAt(g, WaveExplosion, PanOf(t), -500);
-  if (shooter == s.LocalPlayer) s.LevelScore += TankPoints(t.Kind);
-}
 
-void BlockDestroyed(Game& g, const Received& f) {
-  const std::int32_t block = f[0], shooter = f[1];
-  if (!Within(block, std::min(g.S.BlockCount, MaxBlocks)) || !TankSlot(shooter)) return;
-  BreakBlock(g, block, shooter == g.S.LocalPlayer);
-}
-
-void ShotGone(Game& g, const Received& f) {
-  if (Within(f[0], ShotSlots)) ClearShot(g.S, f[0]);
-}
-
-// The other side's pick-up, as it acts here.
-void PowerUpTaken(Game& g, const Received& f) {
-  const std::int32_t index = f[0], slot = f[1];
-  if (!Within(index, PowerUpSlots) || !TankSlot(slot)) return;
-  GameState& s = g.S;
-  TPowerUp& p = s.PowerUps[std::size_t(index)];
-  TTank& t = Tank(g, slot);
-  ApplyPowerUp(s, p.Kind, t, PowerUpTaker::OtherSide);
-  p.Present = false;
-  g.Sound.SetPan(WaveFanfar, PanOf(t));
-  g.Sound.Play(WaveFanfar);
-}
-
-void TankStep(Game& g, const Received& f) {
-  if (TankSlot(f[0])) StepTank(g, f[0], f[1]);
-}
-
-void PlaySound(Game& g, const Received& f) {
-  const std::int32_t wave = f[0];
-  if (!Within(wave, WaveCount)) return;
-  g.Sound.SetPan(wave, f[2]);
-  g.Sound.SetVolume(wave, f[1]);
-  g.Sound.Play(wave);
-}
-
-void Dispatch(Game& g, std::int32_t type, std::string_view text, const std::string& from) {
-  GameState& s = g.S;
-  const Received f(text);
-  switch (type) {
-    case MsgTankMove: TankMove(g, f); break;
-    case MsgTankSpawn: TankSpawn(g, f); break;
-    case MsgShotFired: ShotFired(g, f); break;
-    case MsgPowerUpDropped: PowerUpDropped(g, f); break;
-    case MsgTankDestroyed: TankDestroyed(g, f); break;
-    case MsgBlockDestroyed: BlockDestroyed(g, f); break;
-    case MsgShotGone: ShotGone(g, f); break;
-    case MsgPowerUpTaken: PowerUpTaken(g, f); break;
-    case MsgTankStep: TankStep(g, f); break;
-    case MsgNewGame:
-      s.LevelNumber = f[0];
-      NewGame(g);
-      break;
-    case MsgLevelWon: LevelWonByHost(g, f[0]); break;
-    case MsgContinue: s.StartRequested = true; break;
-    case MsgEngineOn: s.OtherPlayerMoving = true; break;
-    case MsgEngineOff: s.OtherPlayerMoving = false; break;
-    case MsgHomeDestroyed: PlayerOut(g); break;
-    case MsgLevelScores: LevelScoresReceived(g, f[0], f[1]); break;
-    // The player named may be anyone: a number that is no player changes no
-    // flag, but both flags are still looked at.
-    case MsgPlayerOut: MarkPlayerOut(g, f[0]); break;
-    case MsgPlaySound: PlaySound(g, f); break;
-    case MsgPause:
-      if (f[0] == 1)
-        PauseGame(g);
-      else
-        ResumeGame(g);
-      break;
-    // A chat line is shown as it came, semicolons and all.
-    case MsgChat:
-      g.Flow.ShowChat();
-      g.Flow.AppendChatLine(from + " > " + std::string(text));
-      break;
-    case MsgPlayerBack: MarkPlayerBack(g, f[0]); break;
-    default: break;
+  // The shot flies here without its owner being marked as firing.
+  void operator()(const msg::ShotFired& m) {
+    TShot& shot = s_.Shots[std::size_t(m.Shot)];
+    shot.Active = true;
+    shot.Owner = m.Shot;
+    shot.X = m.X;
+    shot.Y = m.Y;
+    shot.Width = shot.Height = 10;
+    shot.Speed = m.Speed;
+    shot.Kind = Byte(m.Kind);
+    shot.Dir = Byte(m.Dir);
+    shot.FromEnemy = m.FromEnemy == 1;
+    g_.Sound.SetVolume(WaveSkott, m.Owner >= FirstEnemySlot ? -1000 : 0);
+    g_.Sound.SetPan(WaveSkott, PanOf(Tank(m.Owner)));
+    g_.Sound.Play(WaveSkott);
   }
-}
+
+  void operator()(const msg::PowerUpDropped& m) {
+    TPowerUp& p = s_.PowerUps[std::size_t(m.PowerUp)];
+    p.Present = true;
+    p.Kind = Byte(m.Kind);
+    p.X = m.X;
+    p.Y = m.Y;
+    p.SecondsLeft = 30;
+    p.Visible = true;
+  }
+
+  // The host decided a hit. This side's own tank loses a life here; for any
+  // other tank the points go to this side when its player fired the shot.
+  void operator()(const msg::TankDestroyed& m) {
+    TTank& t = Tank(m.Tank);
+    t.Alive = false;
+    if (m.Tank == s_.LocalPlayer) {
+      LoseLocalTank(g_);
+      return;
+    }
+    PlayAt(g_, WaveExplosion, PanOf(t), -500);
+    if (m.Shooter == s_.LocalPlayer) s_.LevelScore += TankPoints(t.Kind);
+  }
+
+  void operator()(const msg::BlockDestroyed& m) { BreakBlock(g_, m.Block, m.Shooter == s_.LocalPlayer); }
+
+  void operator()(const msg::ShotGone& m) { ClearShot(s_, m.Shot); }
+
+  // The other side's pick-up, as it acts here.
+  void operator()(const msg::PowerUpTaken& m) {
+    TPowerUp& p = s_.PowerUps[std::size_t(m.PowerUp)];
+    TTank& t = Tank(m.Tank);
+    ApplyPowerUp(s_, p.Kind, t, PowerUpTaker::OtherSide);
+    p.Present = false;
+    g_.Sound.SetPan(WaveFanfar, PanOf(t));
+    g_.Sound.Play(WaveFanfar);
+  }
+
+  void operator()(const msg::TankStep& m) { StepTank(g_, m.Tank, m.Dir); }
+
+  void operator()(const msg::NewGame& m) {
+    s_.LevelNumber = m.Level;
+    NewGame(g_);
+  }
+
+  void operator()(const msg::LevelWon& m) { LevelWonByHost(g_, m.NextLevel); }
+  void operator()(const msg::Continue&) { s_.StartRequested = true; }
+  void operator()(const msg::EngineOn&) { s_.OtherPlayerMoving = true; }
+  void operator()(const msg::EngineOff&) { s_.OtherPlayerMoving = false; }
+  void operator()(const msg::HomeDestroyed&) { PlayerOut(g_); }
+  void operator()(const msg::LevelScores& m) { LevelScoresReceived(g_, m.LevelScore, m.TotalScore); }
+  void operator()(const msg::PlayerOut& m) { MarkPlayerOut(g_, m.Player); }
+
+  void operator()(const msg::PlaySound& m) {
+    g_.Sound.SetPan(m.Wave, m.Pan);
+    g_.Sound.SetVolume(m.Wave, m.Volume);
+    g_.Sound.Play(m.Wave);
+  }
+
+  void operator()(const msg::Pause& m) {
+    if (m.Paused == 1)
+      PauseGame(g_);
+    else
+      ResumeGame(g_);
+  }
+
+  // A chat line is shown as it came, semicolons and all.
+  void operator()(const msg::Chat& m) {
+    g_.Flow.ShowChat();
+    g_.Flow.AppendChatLine(from_ + " > " + m.Text);
+  }
+
+  void operator()(const msg::PlayerBack& m) { MarkPlayerBack(g_, m.Player); }
+
+ private:
+  TTank& Tank(std::int32_t slot) { return s_.Tanks[std::size_t(slot)]; }
+
+  // A player tank as its own side placed it; the side that receives it starts
+  // its engine sound.
+  void PlayerSpawn(const msg::TankSpawn& m, const msg::TankSpawn::PlayerTail& tail) {
+    EnterTank(Tank(m.Tank), Byte(m.Kind), m.X, m.Y, {m.Armour, m.Speed, tail.ShotSpeed, Byte(tail.AmmoKind), Byte(tail.Terrain)},
+              false, DirUp);
+    StartEngine(g_);
+  }
+
+  // An enemy as the host brought it in. It enters facing down, on the ground,
+  // with plain ammunition, whatever it is on the host: the host's messages 0
+  // correct its course.
+  void EnemySpawn(const msg::TankSpawn& m) {
+    const std::uint8_t kind = Byte(m.Kind);
+    // Counted down even below 0: the host's quota is the one that holds.
+    if (std::int32_t* quota = QuotaOfKind(s_, kind)) *quota -= 1;
+    EnterTank(Tank(m.Tank), kind, m.X, m.Y, {m.Armour, m.Speed, 5, AmmoNormal, TerrainGround}, m.CarriesPowerUp == 1,
+              DirDown);
+    if (!s_.EnemiesEntered) {
+      PlayEnemyHum(g_);
+      s_.EnemiesEntered = true;
+    }
+  }
+
+  Game& g_;
+  GameState& s_;
+  const std::string& from_;
+};
 
 }  // namespace
 
 void OnMessage(Game& g, const std::uint8_t* data, std::size_t size, const std::string& from) {
   const std::optional<Envelope> e = ReadEnvelope(data, size);
-  if (e) Dispatch(g, e->Type, e->Text, from);
+  if (!e) return;
+  const std::optional<Message> m = Decode(*e, DecodeLimits{g.S.BlockCount});
+  if (m) std::visit(Receiver(g, from), *m);
 }
 
 }  // namespace tl

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/two_player_start.h"
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "support/doubles.h"
 #include "support/session_doubles.h"
 

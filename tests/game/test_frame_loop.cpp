@@ -1,57 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
-#include "game/messages.h"
 #include "media/sprite_list.h"
-#include "support/doubles.h"
+#include "support/game_rig.h"
 
 namespace tl {
 namespace {
 
-using test::Rig;
-
-// Which screen a tick showed, told by what it painted.
-std::string Screen(const test::RecordingSurface& d) {
-  if (d.Canvas.Find("Results of:")) return "results";
-  if (d.Canvas.Find("Press F1 or Button4 to start new game, ESC to Quit")) return "title";
-  for (const auto& t : d.Canvas.Texts)
-    if (t.Text.rfind("Your score: ", 0) == 0) return d.Canvas.Find("FPS: 0") ? "play+bones" : "gameover";
-  if (d.Canvas.Find("Difficulty: Easy")) return "intro";
-  if (d.Canvas.Find("FPS: 0")) return "play";
-  return "nothing";
-}
-
-TEST(DXTimerTimer, ShowsTheFirstScreenWhoseFlagIsSet) {
-  struct Case {
-    bool results, gameOver, intro, playing, out;
-    const char* screen;
-  };
-  const Case cases[] = {
-      {false, false, false, false, false, "title"},   {true, true, true, true, false, "results"},
-      {false, true, true, true, false, "gameover"},   {false, false, true, true, false, "intro"},
-      {false, false, false, true, false, "play"},     {false, false, false, true, true, "play+bones"},
-  };
-  for (const Case& c : cases) {
-    Rig rig;
-    GameState& s = rig.S;
-    s.ShowResults = c.results;
-    s.GameOver = c.gameOver;
-    s.LevelIntro = c.intro;
-    s.Playing = c.playing;
-    s.LocalPlayerOut = c.out;
-    s.DifficultyText = "Easy";
-    s.IntroY = 400;
-    s.BonesY = 100;
-    s.BonesDX = s.BonesDY = 1;
-    rig.Ticks(1);
-    EXPECT_EQ(Screen(rig.Display), c.screen);
-    EXPECT_EQ(rig.Display.Fills, std::vector<Colour>{Black});
-    EXPECT_EQ(rig.Display.Flips, 1);
-  }
-}
+using test::GameRig;
 
 TEST(DXTimerTimer, DoesNothingAtAllWhileTheDisplayCannotBeDrawn) {
-  Rig rig;
+  GameRig rig;
   rig.S.LevelIntro = true;
   rig.S.IntroY = 300;
   rig.Display.Ready = false;
@@ -61,18 +20,8 @@ TEST(DXTimerTimer, DoesNothingAtAllWhileTheDisplayCannotBeDrawn) {
   EXPECT_EQ(rig.S.IntroY, 300);
 }
 
-TEST(DXTimerTimer, PaintsTheBackgroundOnlyWhenChosen) {
-  Rig rig;
-  rig.Ticks(1);
-  EXPECT_EQ(rig.Display.Draws.size(), 0u) << "the title paints its banner by the wave painter";
-  rig.S.ShowBackground = true;
-  rig.Ticks(1);
-  ASSERT_FALSE(rig.Display.Draws.empty());
-  EXPECT_EQ(rig.Display.Draws.front(), (test::DrawCall{SprBakgrund, 0, 0}));
-}
-
 TEST(LevelIntro, RisesThreePixelsAFrameFor117FramesThenPlayBegins) {
-  Rig rig;
+  GameRig rig;
   GameState& s = rig.S;
   s.LevelIntro = true;
   s.IntroY = IntroStartY;
@@ -87,63 +36,12 @@ TEST(LevelIntro, RisesThreePixelsAFrameFor117FramesThenPlayBegins) {
   EXPECT_EQ(s.IntroY, 149);
   EXPECT_TRUE(s.Playing);
   EXPECT_EQ(s.LevelTime, 0);
-  EXPECT_TRUE(rig.Form.Timer2.Enabled());
-  EXPECT_TRUE(rig.Form.Timer1.Enabled()) << "more than two enemies at once: the entry timer runs";
-}
-
-TEST(LevelIntro, TheStartButtonEndsItAtOnce) {
-  Rig rig;
-  GameState& s = rig.S;
-  s.LevelIntro = true;
-  s.IntroY = IntroStartY;
-  rig.Keys.Held.set(Button(4));
-  rig.Ticks(1);
-  EXPECT_TRUE(s.Playing);
-  EXPECT_FALSE(s.LevelIntro);
-  EXPECT_EQ(s.IntroY, IntroStartY);
-  EXPECT_TRUE(rig.Net.Sent.empty()) << "a one-player game tells nobody";
-}
-
-TEST(LevelIntro, TheHostOfATwoPlayerGameTellsTheOtherSideToGoOn) {
-  Rig rig;
-  rig.S.SinglePlayer = false;
-  rig.S.IsHost = true;
-  rig.S.LevelIntro = true;
-  rig.S.IntroY = IntroStartY;
-  rig.Keys.Held.set(Button(4));
-  rig.Ticks(1);
-  // The continue goes out first; the level start then tells both placements.
-  EXPECT_EQ(rig.Net.Sent, (std::vector<test::SentMessage>{{MsgContinue, "0;"},
-                                                          {MsgTankSpawn, "0;200;440;1;1;2;0;0;0;5;"},
-                                                          {MsgTankSpawn, "1;400;440;1;1;2;0;0;0;5;"}}));
-}
-
-TEST(TitleScreen, AButtonHeldFromBeforeDoesNotStartAGame) {
-  Rig rig;
-  rig.Keys.Held.set(Button(4));
-  rig.Form.DXInput.Update();  // pressed while another screen was up
-  rig.Ticks(1);
-  EXPECT_FALSE(rig.S.LevelIntro) << "consumed before reading";
-  rig.Keys.Held.reset();
-  rig.Ticks(1);
-  rig.Keys.Held.set(Button(4));
-  rig.Ticks(1);
-  EXPECT_TRUE(rig.S.LevelIntro) << "a fresh press starts a new game";
-}
-
-TEST(TitleScreen, BannerWavesOneStepOfFourAFrame) {
-  Rig rig;
-  rig.Ticks(3);
-  ASSERT_EQ(rig.Display.Waves.size(), 3u);
-  for (int frame = 0; frame < 3; ++frame) {
-    const std::vector<std::int32_t> expected = {SprHighscore, 168, 30, 305, 64, 4, 64, 4 * frame};
-    EXPECT_EQ(rig.Display.Waves[std::size_t(frame)], expected);
-  }
-  EXPECT_EQ(rig.S.TitleFrame, 3);
+  EXPECT_TRUE(rig.Timer2.Enabled());
+  EXPECT_TRUE(rig.Timer1.Enabled()) << "more than two enemies at once: the entry timer runs";
 }
 
 TEST(Timer2Timer, AgesShieldPowerUpsAndLevelTime) {
-  Rig rig;
+  GameRig rig;
   GameState& s = rig.S;
   s.HomeShield = 2;
   s.PowerUps[1] = TPowerUp{PuArmour, 0, 0, true, 30, true};
@@ -166,25 +64,25 @@ TEST(Timer2Timer, AgesShieldPowerUpsAndLevelTime) {
 }
 
 TEST(Timer2Timer, RepairsTheLocalShotSlotAndSlowsTheTimerAtExactly25Frames) {
-  Rig rig;
+  GameRig rig;
   GameState& s = rig.S;
   s.Tanks[0].ShotInFlight = true;
   s.LastFrameRate = 26;
   Timer2Timer(rig.G);
   EXPECT_FALSE(s.Tanks[0].ShotInFlight);
-  EXPECT_EQ(rig.Form.DXTimer.Interval(), 31);
+  EXPECT_EQ(rig.DXTimer.Interval(), 31);
   s.Tanks[0].ShotInFlight = true;
   s.Shots[0].Active = true;
   s.LastFrameRate = 25;
   Timer2Timer(rig.G);
   EXPECT_TRUE(s.Tanks[0].ShotInFlight) << "its shot still flies";
-  EXPECT_EQ(rig.Form.DXTimer.Interval(), 30);
+  EXPECT_EQ(rig.DXTimer.Interval(), 30);
 }
 
 TEST(TextCanvas, FontSettingsLastFromScreenToScreen) {
   // The results screen sets no size for its heading: on its first frame it
   // has the size the previous screen left, from the second frame on 20.
-  Rig rig;
+  GameRig rig;
   rig.S.LevelIntro = true;
   rig.S.IntroY = 400;
   rig.Ticks(1);
@@ -197,7 +95,7 @@ TEST(TextCanvas, FontSettingsLastFromScreenToScreen) {
   rig.Ticks(1);
   EXPECT_EQ(rig.Display.Canvas.Find("Results of:")->Font.Size, 20);
   // The HUD sets only colour and size: face and style stay as the intro left them.
-  Rig play;
+  GameRig play;
   play.S.LevelIntro = true;
   play.S.IntroY = 400;
   play.Ticks(1);

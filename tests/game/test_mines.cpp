@@ -3,7 +3,6 @@
 
 #include "game/enemies.h"
 #include "game/frame_loop.h"
-#include "game/messages.h"
 #include "game/shots.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"
@@ -87,68 +86,6 @@ TEST(LayMine, ANewTankFindingItsOldThreeMinesLaysNothingAndMovesNone) {
   EXPECT_EQ(p.W.S.Mines[1].X, 10);
   EXPECT_EQ(p.W.S.Mines[2].X, 20);
   EXPECT_EQ(p.W.S.Mines[3].X, 30);
-}
-
-TEST(MineGoesOff, APlayerTurningBackOntoItsMineIsDestroyed) {
-  World w;
-  TTank& t = w.Tank(0, KindSmall, 100, 100, DirUp);
-  t.Armour = 7;
-  LayMine(w.G, 0);
-  t.MinesLaid = 1;
-  int steps = 0;
-  while (t.Alive && t.X == 100 && steps < 5) {
-    StepTank(w.G, 0, DirDown);
-    ++steps;
-  }
-  EXPECT_EQ(steps, 3);  // 102, 104, then the sweep reaches the mine at 145
-  EXPECT_FALSE(w.S.Mines[1].Active);
-  EXPECT_EQ(w.S.Lives, 2);
-  EXPECT_EQ(w.SoundsOf(WaveLitensprangs).back(), (SoundCall{"play", WaveLitensprangs, 0}));
-}
-
-TEST(MineGoesOff, AnEnemyOnAMineScoresAlwaysAndIsNeverAnnounced) {
-  World w;
-  w.TwoPlayer(true);
-  w.S.EnemiesEntered = true;
-  w.S.QuotaLarge = 1;
-  w.Tank(0, KindSmall, 200, 440, DirUp).MinesLaid = 2;
-  TTank& e = w.Tank(2, KindBauta, 300, 200, DirDown);
-  e.ShotInFlight = true;
-  w.Tank(4, KindSmall, 500, 200, DirUp);
-  w.Mine(2, 310, 240);  // a Bauta sweeps one pixel ahead
-  // No random turn; entry point 2; large; no power-up. Nothing more: the step counts as made.
-  w.Queue({0, 2, 1, 0});
-  EnemyStep(w.G, 2);
-  EXPECT_EQ(w.Rnd.Queued(), 0u);
-  EXPECT_FALSE(w.S.Mines[2].Active);
-  EXPECT_EQ(w.S.Tanks[0].MinesLaid, 1);
-  EXPECT_EQ(w.S.LevelScore, 500);
-  EXPECT_EQ(w.SoundsOf(WaveExplosion), (std::vector<SoundCall>{{"pan", WaveExplosion, PanFor(300, 40)},
-                                                                {"volume", WaveExplosion, -500},
-                                                                {"play", WaveExplosion, 0}}));
-  // The replacement took the same slot and keeps the facing it found there;
-  // only its entry is told.
-  const TTank& next = w.S.Tanks[2];
-  EXPECT_TRUE(next.Alive);
-  EXPECT_EQ(next.Kind, KindLarge);
-  EXPECT_EQ(next.X, 600);
-  EXPECT_EQ(next.Dir, DirDown);
-  ASSERT_EQ(w.R.Net.Sent.size(), 1u);
-  EXPECT_EQ(w.R.Net.Sent[0].Type, MsgTankSpawn);
-}
-
-TEST(MineGoesOff, TheLastEnemyOnAMineWinsTheLevel) {
-  World w;
-  w.S.EnemiesEntered = true;
-  TTank& e = w.Tank(2, KindSmall, 300, 200, DirDown);
-  e.CarriesPowerUp = true;
-  e.Armour = 9;  // a mine takes any armour
-  w.Mine(1, 310, 241);
-  w.Queue({0, 6, 10, 20, 0});  // no turn; the power-up; the entry point
-  EnemyStep(w.G, 2);
-  EXPECT_EQ(w.Flow.Count("LevelWon"), 1);
-  EXPECT_TRUE(w.S.ShowResults);
-  EXPECT_EQ(w.Rnd.Queued(), 0u);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include "game/paint_frame.h"
 #include "media/sprite_list.h"
-#include "support/doubles.h"
+#include "support/game_rig.h"
 
 namespace tl {
 namespace {
 
 using test::DrawCall;
-using test::Rig;
+using test::GameRig;
 
 void AddBlock(GameState& s, std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t strength) {
   TBlock& b = s.Blocks[std::size_t(s.BlockCount++)];
@@ -37,7 +37,7 @@ int DrawIndex(const test::RecordingSurface& d, int item, std::int32_t x, std::in
 }
 
 TEST(PaintPlayFrame, GroundUnderTanksForestAndWallsOverThem) {
-  Rig rig;
+  GameRig rig;
   GameState& s = rig.S;
   AddBlock(s, BlockForest, 100, 100, 0);
   AddBlock(s, BlockWater, 200, 100, 0);
@@ -63,7 +63,7 @@ TEST(PaintPlayFrame, GroundUnderTanksForestAndWallsOverThem) {
 TEST(PaintPlayFrame, StoneSpriteFollowsItsStrength) {
   const int expected[] = {-1, SprSten4, SprSten3, SprSten2, SprSten, -1, -1};
   for (int strength = 0; strength <= 6; ++strength) {
-    Rig rig;
+    GameRig rig;
     AddBlock(rig.S, BlockStone, 40, 40, strength);
     PaintPlayFrame(rig.G);
     const bool painted = std::any_of(rig.Display.Draws.begin(), rig.Display.Draws.end(),
@@ -76,7 +76,7 @@ TEST(PaintPlayFrame, StoneSpriteFollowsItsStrength) {
 }
 
 TEST(PaintPlayFrame, DestroyedThingsAreNotPainted) {
-  Rig rig;
+  GameRig rig;
   GameState& s = rig.S;
   AddBlock(s, BlockBrick, 0, 0, 1);
   s.Blocks[0].Present = false;
@@ -123,7 +123,7 @@ TEST(TankSprite, ByKindAndDirection) {
 }
 
 TEST(PaintTanks, SmallTankOverlaysInOrderAndTheCarrierMarkerLast) {
-  Rig rig;
+  GameRig rig;
   TTank t = Tank(KindSmall, DirUp, 40, 80);
   t.Speed = 3;
   t.Armour = 2;
@@ -143,7 +143,7 @@ TEST(PaintTanks, SmallTankOverlaysInOrderAndTheCarrierMarkerLast) {
 
 TEST(PaintHud, ArmourNumberOnlyFromTwoUp) {
   for (int armour : {0, 1, 2, 7}) {
-    Rig rig;
+    GameRig rig;
     rig.S.Tanks[0].Armour = armour;
     rig.S.Lives = 2;
     rig.S.LevelTime = 61;
@@ -171,7 +171,7 @@ TEST(PaintHud, ArmourNumberOnlyFromTwoUp) {
 }
 
 TEST(PaintHud, QuotasFromALevelFileNeverOverflowTheCount) {
-  Rig rig;
+  GameRig rig;
   rig.S.QuotaSmall = rig.S.QuotaLarge = rig.S.QuotaBauta = 2147483647;
   rig.S.QuotaFast = 4;
   PaintHud(rig.G);
@@ -180,7 +180,7 @@ TEST(PaintHud, QuotasFromALevelFileNeverOverflowTheCount) {
 }
 
 TEST(PaintIntro, ThreeCentredLinesInTheirFonts) {
-  Rig rig;
+  GameRig rig;
   rig.S.LevelNumber = 12;
   rig.S.LevelName = "Sand Trap";
   rig.S.DifficultyText = "Hard";
@@ -208,7 +208,7 @@ TEST(PaintIntro, ThreeCentredLinesInTheirFonts) {
 }
 
 TEST(StepBones, BouncesOffTheEdgesWithFreshRandomSteps) {
-  Rig rig;
+  GameRig rig;
   GameState& s = rig.S;
   s.TotalScore = 1500;
   rig.G.Rnd.Queue(2);

@@ -2,30 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
-#include "game/messages.h"
 #include "game/paint_frame.h"
 #include "support/world_fixtures.h"
 
 namespace tl::test {
 namespace {
 
-void Hold(World& w, std::initializer_list<int> states) {
-  w.R.Keys.Held.reset();
-  for (int s : states) w.R.Keys.Held.set(std::size_t(s));
-}
-
 TEST(PlayTick, HeldFireShootsOnceAndAPressWhileFlyingIsLostForFree) {
   World w;
   w.Tank(0, KindSmall, 100, 300, DirUp);
-  Hold(w, {Button(1)});
+  w.Hold({Button(1)});
   PlayTick(w.G);
   EXPECT_TRUE(w.S.Shots[0].Active);
   EXPECT_EQ(w.S.LevelScore, -1);
   EXPECT_EQ(w.S.ShotsFired, 1);
   PlayTick(w.G);  // still held
-  Hold(w, {});
+  w.Hold({});
   PlayTick(w.G);
-  Hold(w, {Button(1)});  // a new press, the shot still flying
+  w.Hold({Button(1)});  // a new press, the shot still flying
   PlayTick(w.G);
   EXPECT_EQ(w.S.LevelScore, -1);
   EXPECT_EQ(w.S.ShotsFired, 1);
@@ -35,7 +29,7 @@ TEST(PlayTick, HeldFireShootsOnceAndAPressWhileFlyingIsLostForFree) {
 TEST(PlayTick, AShotIsMovedAndTestedInTheTickItIsFiredBeforeItIsPainted) {
   World w;
   w.Tank(0, KindSmall, 100, 300, DirUp);
-  Hold(w, {Button(1)});
+  w.Hold({Button(1)});
   w.ClearRecords();
   PlayTick(w.G);
   const TShot& s = w.S.Shots[0];
@@ -63,48 +57,15 @@ TEST(PlayTick, SteeringTakesLeftRightUpDownInThatOrder) {
 TEST(PlayTick, EnginePitchFollowsTheSteering) {
   World w;
   w.Tank(0, KindSmall, 300, 300, DirUp);
-  Hold(w, {IsLeft});
+  w.Hold({IsLeft});
   PlayTick(w.G);
   EXPECT_TRUE(w.S.EngineRunning);
   EXPECT_EQ(w.SoundsOf(WaveLiten).front(), (SoundCall{"frequency", WaveLiten, 22000}));
   w.ClearRecords();
-  Hold(w, {});
+  w.Hold({});
   PlayTick(w.G);
   EXPECT_FALSE(w.S.EngineRunning);
   EXPECT_EQ(w.SoundsOf(WaveLiten), (std::vector<SoundCall>{{"frequency", WaveLiten, 19000}}));
-}
-
-TEST(PlayTick, TwoPlayerEngineMessages) {
-  World w;
-  w.TwoPlayer(false);
-  w.Tank(1, KindSmall, 400, 440, DirUp);
-  Hold(w, {});
-  PlayTick(w.G);
-  PlayTick(w.G);
-  // Standing still: messages 17 and 0 in every tick.
-  const std::vector<SentMessage> idle = {{MsgEngineOff, "1;"}, {MsgTankMove, "1;400;440;2;"}};
-  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{idle[0], idle[1], idle[0], idle[1]}));
-  w.ClearRecords();
-  Hold(w, {IsUp});
-  PlayTick(w.G);
-  PlayTick(w.G);
-  // Message 16 only when the engine starts.
-  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgEngineOn, "1;"}}));
-}
-
-TEST(PlayTick, NoLocalControlWhileOutOrWithoutATank) {
-  for (bool out : {true, false}) {
-    World w;
-    w.TwoPlayer(true);
-    TTank& t = w.Tank(0, KindSmall, 300, 300, DirUp);
-    w.S.LocalPlayerOut = out;
-    t.Alive = out;  // out with a tank, or in without one
-    Hold(w, {Button(1), IsLeft});
-    PlayTick(w.G);
-    EXPECT_FALSE(w.S.Shots[0].Active);
-    EXPECT_EQ(t.X, 300);
-    EXPECT_TRUE(w.R.Net.Sent.empty());
-  }
 }
 
 TEST(WorldUpdate, TheDecidingSideMovesEnemiesByTheirRulesThenTheShots) {
@@ -119,26 +80,6 @@ TEST(WorldUpdate, TheDecidingSideMovesEnemiesByTheirRulesThenTheShots) {
   EXPECT_FALSE(w.S.Shots[0].Active);
 }
 
-TEST(WorldUpdate, TheJoiningSideOnlyRemoteStepsAndFlies) {
-  World w;
-  w.TwoPlayer(false);
-  w.Block(BlockStone, 300, 60);
-  TTank& blocked = w.Tank(2, KindSmall, 300, 100, DirUp);
-  TTank& free = w.Tank(3, KindFast, 500, 100, DirLeft);
-  w.Shot(4, 120, 100, DirDown, 5);
-  w.Tank(0, KindSmall, 100, 100, DirUp);
-  const std::uint64_t draws = w.Rnd.Draws();
-  WorldUpdate(w.G);
-  // Enemies never turn here by themselves: the blocked one waits for a message.
-  EXPECT_EQ(blocked.Dir, DirUp);
-  EXPECT_EQ(blocked.Y, 100);
-  EXPECT_EQ(free.X, 497);
-  EXPECT_EQ(w.S.Shots[4].Y, 105);
-  EXPECT_TRUE(w.S.Tanks[0].Alive);
-  EXPECT_EQ(w.Rnd.Draws(), draws);
-  EXPECT_TRUE(w.R.Net.Sent.empty());
-}
-
 TEST(WorldUpdate, TheOtherPlayerMovesOnlyWhileItSteers) {
   for (bool host : {true, false}) {
     World w;
@@ -151,25 +92,6 @@ TEST(WorldUpdate, TheOtherPlayerMovesOnlyWhileItSteers) {
     WorldUpdate(w.G);
     EXPECT_EQ(t.X, 302);
   }
-}
-
-TEST(StartLevelPlay, TheDecidingSidePlacesThePlayersAndTheFirstEnemies) {
-  World w;
-  w.TwoPlayer(true);
-  w.S.LevelIntro = true;
-  w.S.LevelTime = 12;
-  w.S.SimultanTanks = 3;
-  w.S.QuotaLarge = 9;
-  StartLevelPlay(w.G);
-  EXPECT_EQ(w.Flow.Calls, (std::vector<std::string>{"PlacePlayerTank 0", "PlacePlayerTank 1"}));
-  EXPECT_EQ(w.S.LevelTime, 0);
-  EXPECT_TRUE(w.S.Playing);
-  EXPECT_FALSE(w.S.LevelIntro);
-  EXPECT_EQ(w.S.Tanks[0].X, 200);
-  EXPECT_EQ(w.S.Tanks[1].X, 400);
-  EXPECT_EQ(w.AliveEnemies(), 3);
-  EXPECT_TRUE(w.G.Timer1.Enabled());
-  EXPECT_TRUE(w.G.Timer2.Enabled());
 }
 
 TEST(StartLevelPlay, TheJoiningSideWaitsToBeTold) {

@@ -3,36 +3,12 @@
 
 #include <functional>
 
-#include "game/messages.h"
 #include "game/power_ups.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"
 
 namespace tl::test {
 namespace {
-
-TEST(DropPowerUp, AnyKindButFireAmmunitionAnywhereInTheUpperField) {
-  World w;
-  w.PowerUp(0, PuSpeed, 0, 0);
-  w.Queue({6, 579, 299});
-  DropPowerUp(w.G);
-  const TPowerUp& p = w.S.PowerUps[1];
-  EXPECT_TRUE(p.Present);
-  EXPECT_TRUE(p.Visible);
-  EXPECT_EQ(p.SecondsLeft, 30);
-  EXPECT_EQ(p.Kind, PuHover);
-  EXPECT_EQ(p.X, 579);
-  EXPECT_EQ(p.Y, 299);
-  EXPECT_TRUE(w.R.Net.Sent.empty());
-}
-
-TEST(DropPowerUp, TheHostTellsTheDrop) {
-  World w;
-  w.TwoPlayer(true);
-  w.Queue({0, 17, 3});
-  DropPowerUp(w.G);
-  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgPowerUpDropped, "0;1;17;3;"}}));
-}
 
 TEST(DropPowerUp, TheSeventhIsLostWithoutADraw) {
   World w;
@@ -107,18 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Hover", PuHover, nullptr, [](const World& w) { return std::int32_t(w.S.Tanks[0].Terrain); },
                    {TerrainHover}}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.Name); });
-
-TEST(PickUpPowerUp, EitherSideOfATwoPlayerGameTellsThePickUp) {
-  for (bool host : {true, false}) {
-    World w;
-    w.TwoPlayer(host);
-    const int own = host ? 0 : 1;
-    w.Tank(own, KindSmall, 100, 100, DirUp);
-    w.PowerUp(5, PuSpeed, 100, 60);
-    PickUpPowerUp(w.G, 5, own);
-    EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgPowerUpTaken, Fields({5, own})}}));
-  }
-}
 
 TEST(PowerUpRules, ThreeSpeedPowerUpsAreTakenByDrivingOverThem) {
   World w;

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "game/messages.h"
 #include "game/results_screen.h"
-#include "support/doubles.h"
+#include "support/game_rig.h"
 #include "support/known_tally.h"
 
 namespace tl::test {
@@ -62,14 +61,14 @@ const std::vector<ExpectedText> OnePlayerTally = {
 };
 
 // Paints the tally twice: the second frame shows what every later frame shows.
-void PaintTwice(Rig& rig) {
+void PaintTwice(GameRig& rig) {
   PaintResults(rig.G);
   rig.Display.Clear();
   PaintResults(rig.G);
 }
 
 TEST(ResultsScreen, SpriteRowsFirstThenAllTextInOneHold) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   PaintResults(rig.G);
   // Fast, small, large and Bauta tanks facing left, brick, stone, bridge.
@@ -83,7 +82,7 @@ TEST(ResultsScreen, SpriteRowsFirstThenAllTextInOneHold) {
 }
 
 TEST(ResultsScreen, OnePlayerTallyHasNoP2Lines) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   PaintTwice(rig);
   ExpectTexts(rig.Display.Canvas, OnePlayerTally);
@@ -95,7 +94,7 @@ TEST(ResultsScreen, OnePlayerTallyHasNoP2Lines) {
 }
 
 TEST(ResultsScreen, TwoPlayerTallyAddsTheOtherPlayersScoresInYellow) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   rig.S.SinglePlayer = false;
   PaintTwice(rig);
@@ -108,7 +107,7 @@ TEST(ResultsScreen, TwoPlayerTallyAddsTheOtherPlayersScoresInYellow) {
 }
 
 TEST(ResultsScreen, HeadingKeepsTheSizeLeftOnTheCanvasOnTheFirstFrame) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   rig.Display.Canvas.SetSize(30);
   rig.Display.Canvas.SetStyle(FontItalic);
@@ -120,7 +119,7 @@ TEST(ResultsScreen, HeadingKeepsTheSizeLeftOnTheCanvasOnTheFirstFrame) {
 }
 
 TEST(ResultsScreen, ProductsNeverOverflow) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   rig.S.LevelBauta = 2147483647;
   PaintResults(rig.G);
@@ -128,54 +127,6 @@ TEST(ResultsScreen, ProductsNeverOverflow) {
   const auto product = std::find_if(texts.begin(), texts.end(), [](const TextCall& t) { return t.X == 470 && t.Y == 170; });
   ASSERT_NE(product, texts.end());
   EXPECT_EQ(product->Text, "1073741823500");
-}
-
-// Going on: button 4 or Enter loads the next level; the host tells the other side.
-TEST(ResultsScreen, GoesOnWithButtonFourOrEnter) {
-  struct Case {
-    const char* Name;
-    bool Enter, Single, Host;
-    std::vector<SentMessage> Sent;
-  };
-  const Case cases[] = {
-      {"button 4, one player", false, true, false, {}},
-      {"Enter, one player", true, true, false, {}},
-      {"button 4, host", false, false, true, {{MsgContinue, "0;"}}},
-      {"Enter, host", true, false, true, {{MsgContinue, "0;"}, {MsgContinue, "0;"}}},
-      {"button 4, joining side", false, false, false, {}},
-  };
-  for (const Case& c : cases) {
-    Rig rig;
-    KnownTally(rig.S);
-    rig.S.SinglePlayer = c.Single;
-    rig.S.IsHost = c.Host;
-    rig.S.Playing = rig.S.ShowResults = true;
-    rig.Ticks(3);
-    ASSERT_TRUE(rig.S.ShowResults) << c.Name;
-    if (c.Enter)
-      rig.Form.KeyDown(Key::Enter, false);
-    else
-      rig.Keys.Held.set(std::size_t(Button(4)));
-    rig.Ticks(1);
-    EXPECT_FALSE(rig.S.ShowResults) << c.Name;
-    EXPECT_TRUE(rig.S.LevelIntro) << c.Name;
-    EXPECT_EQ(rig.S.ResultsLevel, 5) << c.Name << ": level 5 loaded";
-    EXPECT_FALSE(rig.S.StartRequested) << c.Name;
-    EXPECT_EQ(rig.Net.Sent, c.Sent) << c.Name;
-  }
-}
-
-TEST(ResultsScreen, ButtonFourHeldThroughTheEndOfTheLevelGoesOnAtOnce) {
-  Rig rig;
-  KnownTally(rig.S);
-  rig.S.Playing = true;
-  rig.S.Tanks[0].Alive = true;
-  rig.Keys.Held.set(std::size_t(Button(4)));
-  rig.Ticks(2);  // play reads button 4 but never acts on it
-  rig.S.ShowResults = true;
-  rig.Ticks(1);
-  EXPECT_FALSE(rig.S.ShowResults);
-  EXPECT_TRUE(rig.S.LevelIntro);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The full step and the remote step: edges, walls, sand, tanks, power-ups and mines.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
 #include "game/tanks.h"
 #include "support/world_fixtures.h"
 
@@ -80,37 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {{BlockBrick, 79, 100}, {BlockStone, 58, 100}}, {{99, 100, false}}}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.Name); });
 
-TEST(TankStep, TurningChangesFacingAndTellsTheOtherSideAfterTheMove) {
-  World w;
-  w.TwoPlayer(true);
-  TTank& t = w.Tank(0, KindSmall, 100, 100, DirUp);
-  EXPECT_TRUE(StepTank(w.G, 0, DirRight));
-  EXPECT_EQ(t.Dir, DirRight);
-  EXPECT_EQ(t.X, 102);
-  ASSERT_EQ(w.R.Net.Sent.size(), 1u);
-  EXPECT_EQ(w.R.Net.Sent[0], (SentMessage{MsgTankMove, "0;102;100;1;"}));
-  // The same direction again: no message.
-  StepTank(w.G, 0, DirRight);
-  EXPECT_EQ(w.R.Net.Sent.size(), 1u);
-}
-
-TEST(TankStep, AnEdgeStopEndsTheStepWithoutTurnMessage) {
-  World w;
-  w.TwoPlayer(true);
-  TTank& t = w.Tank(0, KindSmall, 1, 100, DirUp);
-  EXPECT_FALSE(StepTank(w.G, 0, DirLeft));
-  EXPECT_EQ(t.Dir, DirLeft);
-  EXPECT_EQ(t.X, 0);
-  EXPECT_TRUE(w.R.Net.Sent.empty());
-}
-
-TEST(TankStep, OnePlayerTurnsSendNothing) {
-  World w;
-  w.Tank(0, KindSmall, 100, 100, DirUp);
-  StepTank(w.G, 0, DirLeft);
-  EXPECT_TRUE(w.R.Net.Sent.empty());
-}
-
 TEST(TankStep, PlayerEnginePannedToWhereTheTankStoodBeforeTheMove) {
   World w;
   w.Tank(0, KindSmall, 0, 100, DirRight);
@@ -167,22 +135,6 @@ TEST(TankStep, EnemiesDriveOverPowerUpsWithoutTakingThem) {
   EXPECT_TRUE(w.S.PowerUps[0].Present);
 }
 
-TEST(TankStep, GroundTankOnAMineIsDestroyedWhereItStands) {
-  World w;
-  TTank& t = w.Tank(0, KindSmall, 100, 100, DirRight);
-  t.Armour = 9;
-  t.MinesLaid = 2;
-  TMine& mine = w.Mine(2, 141, 110);
-  EXPECT_TRUE(StepTank(w.G, 0, DirRight));
-  EXPECT_FALSE(mine.Active);
-  EXPECT_EQ(w.Flow.Count("LoseLocalTank"), 1);
-  EXPECT_EQ(w.S.Lives, 2);
-  // The tank was put back at its start line by the lost life, a fresh tank.
-  EXPECT_EQ(t.X, 200);
-  EXPECT_EQ(t.Armour, 1);
-  EXPECT_EQ(t.MinesLaid, 0);
-}
-
 TEST(TankStep, HoveringTankPassesOverMines) {
   World w;
   TTank& t = w.Tank(0, KindSmall, 100, 100, DirRight);
@@ -191,20 +143,6 @@ TEST(TankStep, HoveringTankPassesOverMines) {
   EXPECT_TRUE(StepTank(w.G, 0, DirRight));
   EXPECT_EQ(t.X, 102);
   EXPECT_TRUE(mine.Active);
-}
-
-TEST(TankStep, EnemyMayTurnAtRandomWithoutCountingAsATurn) {
-  World w;
-  w.TwoPlayer(true);
-  TTank& t = w.Tank(2, KindSmall, 300, 200, DirLeft);
-  t.ShotInFlight = true;
-  w.Queue({8, DirDown});
-  EXPECT_TRUE(StepTank(w.G, 2, DirLeft));
-  EXPECT_EQ(t.Dir, DirDown);
-  EXPECT_EQ(t.Y, 202);
-  // Sent at once, with the position before the step; no second message for a turn.
-  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgTankMove, "2;300;200;3;"}}));
-  EXPECT_EQ(w.Rnd.Queued(), 0u);
 }
 
 TEST(TankStep, EnemyFiresOnOneInEnemyFireOddsMovedOrStopped) {
@@ -296,19 +234,6 @@ TEST(RemoteStep, AnotherTankStopsIt) {
   EXPECT_EQ(t.X, 100);
   w.S.Tanks[0].Alive = false;
   EXPECT_TRUE(RemoteStepTank(w.G, 3));
-}
-
-TEST(RemoteStep, NeverTakesPowerUpsNorSetsOffMines) {
-  World w;
-  w.TwoPlayer(false);
-  TTank& t = w.Tank(0, KindSmall, 100, 100, DirRight);
-  w.PowerUp(0, PuSpeed, 110, 100);
-  w.Mine(1, 141, 110);
-  EXPECT_TRUE(RemoteStepTank(w.G, 0));
-  EXPECT_TRUE(w.S.PowerUps[0].Present);
-  EXPECT_TRUE(w.S.Mines[1].Active);
-  EXPECT_TRUE(t.Alive);
-  EXPECT_TRUE(w.R.Net.Sent.empty());
 }
 
 }  // namespace

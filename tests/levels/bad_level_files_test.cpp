@@ -8,7 +8,7 @@
 #include "level_fixture.h"
 #include "levels/ini_file.h"
 #include "levels/level_loader.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 
 namespace tl {
 namespace {

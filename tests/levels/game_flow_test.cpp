@@ -5,123 +5,15 @@
 #include <filesystem>
 #include <set>
 
-#include "game/messages.h"
-#include "level_fixture.h"
+#include "levels/game_flow_fixture.h"
 #include "levels/level_files.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 
 namespace tl {
 namespace {
 
-using Sent = std::vector<test::SentMessage>;
 
-// Three level files, level1 to level3, each naming itself.
-class GameFlow : public test::LevelTest {
- protected:
-  Random& rnd = rig.Form.Rnd;
-
-  GameFlow() {
-    for (int n = 1; n <= 3; ++n) dir.WriteLevel(n, "[LevelInfo]\nName=L" + std::to_string(n) + "\n");
-  }
-  void BeHost() {
-    s.SinglePlayer = false;
-    s.IsHost = true;
-  }
-  void RandomOrder(std::int32_t files) {
-    s.RandomLevels = true;
-    s.LevelFileCount = files;
-  }
-  std::vector<int> UsedLevels() const {
-    std::vector<int> used;
-    for (int n = 0; n <= MaxRandomLevels; ++n)
-      if (s.LevelUsed[std::size_t(n)]) used.push_back(n);
-    return used;
-  }
-};
-
-TEST_F(GameFlow, ANewGameStartsAfreshAtLevelOne) {
-  s.Cheated = s.OtherPlayerMoving = s.EngineRunning = s.LocalPlayerOut = true;
-  s.TotalScore = 900;
-  s.LevelScore = 40;
-  s.Lives = 0;
-  s.Player1InGame = s.Player2InGame = false;
-  s.ShowResults = s.Playing = s.GameOver = true;
-  s.SavedPlayers[0] = s.SavedPlayers[1] = TTank{KindSmall, 0, 0, 0, 0, 3, 3, 9};
-  s.LevelsWon = 5;
-  s.EnemyFireOdds = 20;
-  s.LevelNumber = 3;
-
-  NewGame(rig.G);
-
-  EXPECT_FALSE(s.Cheated || s.OtherPlayerMoving || s.EngineRunning || s.LocalPlayerOut);
-  EXPECT_EQ(s.TotalScore, 0);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.Lives, 3);
-  EXPECT_TRUE(s.Player1InGame && s.Player2InGame);
-  EXPECT_FALSE(s.ShowResults || s.Playing || s.GameOver);
-  EXPECT_EQ(s.SavedPlayers[0].Speed, 0);
-  EXPECT_EQ(s.SavedPlayers[1].Speed, 0);
-  EXPECT_EQ(s.SavedPlayers[0].Armour, 3);  // only Speed says whether anything is carried
-  EXPECT_EQ(s.LevelsWon, 0);
-  EXPECT_EQ(s.EnemyFireOdds, 50);
-  EXPECT_EQ(s.LevelNumber, 1);
-  EXPECT_EQ(s.LevelName, "L1");
-  EXPECT_TRUE(s.LevelIntro);
-  EXPECT_EQ(rnd.Draws(), 0u);
-  EXPECT_TRUE(rig.Net.Sent.empty());
-}
-
-TEST_F(GameFlow, AHostDrawsTheFirstLevelAndTellsTheOtherSide) {
-  BeHost();
-  RandomOrder(3);
-  s.LevelUsed[2] = s.LevelUsed[3] = true;  // from an earlier game
-  rnd.Queue(1);
-  NewGame(rig.G);
-  EXPECT_EQ(s.LevelNumber, 2);
-  EXPECT_EQ(UsedLevels(), std::vector<int>{2});
-  EXPECT_EQ(s.LevelName, "L2");
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgNewGame, "2;"}}));
-}
-
-TEST_F(GameFlow, TheJoiningSideKeepsTheLevelItWasSent) {
-  s.SinglePlayer = false;
-  s.IsHost = false;
-  RandomOrder(3);
-  s.LevelNumber = 3;
-  NewGame(rig.G);
-  EXPECT_EQ(s.LevelNumber, 3);
-  EXPECT_EQ(s.LevelName, "L3");
-  EXPECT_EQ(rnd.Draws(), 0u);
-  EXPECT_TRUE(rig.Net.Sent.empty());
-}
-
-TEST_F(GameFlow, AWonLevelCarriesThePlayersOnAndShowsTheResults) {
-  BeHost();
-  NewGame(rig.G);
-  rig.Net.Sent.clear();
-  s.Tanks[0] = TTank{KindSmall, 1, 2, 40, 40, 3, 4, 8, AmmoHard, true, true, DirUp, false, TerrainHover, 1};
-  s.Tanks[1] = TTank{KindSmall, 1, 2, 40, 40, 2, 3, 5, AmmoFast, false, false, DirDown, false, TerrainGround, 0};
-  s.LevelScore = 120;
-  s.TotalScore = 500;
-  rig.G.StartTimer2();
-
-  LevelWon(rig.G);
-
-  EXPECT_FALSE(rig.Form.Timer2.Enabled());
-  EXPECT_EQ(s.LevelNumber, 2);
-  EXPECT_TRUE(s.CarryOver);
-  const auto carried = [](const TTank& t) { return std::array{t.Armour, t.Speed, t.ShotSpeed, std::int32_t(t.AmmoKind), std::int32_t(t.Terrain)}; };
-  EXPECT_EQ(carried(s.SavedPlayers[0]), (std::array{3, 4, 8, 2, 7}));
-  EXPECT_EQ(carried(s.SavedPlayers[1]), (std::array{2, 3, 5, 3, 0}));
-  EXPECT_EQ(s.EnemyFireOdds, 48);
-  EXPECT_EQ(s.LevelsWon, 1);
-  EXPECT_TRUE(s.ShowResults);
-  EXPECT_FALSE(s.LevelIntro);
-  EXPECT_EQ(s.TotalScore, 620);
-  EXPECT_EQ(s.ResultsLevel, 1);  // the results name the level just won
-  EXPECT_EQ(s.LevelName, "L1");
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgLevelWon, "2;1;"}, {MsgLevelScores, "120;620;"}}));
-}
+using GameFlow = test::GameFlowOf<test::LevelRig>;
 
 TEST_F(GameFlow, LeavingTheResultsScreenLoadsTheNextLevelWithoutBankingAgain) {
   NewGame(rig.G);
@@ -167,7 +59,7 @@ TEST_F(GameFlow, CountingLevelFilesStopsAtTheFirstGap) {
   dir.WriteLevel(5, "");
   EXPECT_EQ(CountLevelFiles(s), 3);
   test::LevelDir empty;
-  test::Rig none(empty.ProgramDir());
+  test::LevelRig none(empty.ProgramDir());
   EXPECT_EQ(CountLevelFiles(none.S), 0);
 }
 
@@ -237,7 +129,7 @@ TEST_F(GameFlow, AMissingFileInRandomOrderCostsOneMoreDrawThatIsNotTested) {
 
 TEST_F(GameFlow, RandomOrderWithoutAnyLevelFilePlaysLevelOne) {
   test::LevelDir empty;
-  test::Rig none(empty.ProgramDir());
+  test::LevelRig none(empty.ProgramDir());
   none.S.RandomLevels = true;
   none.S.LevelFileCount = 0;
   NewGame(none.G);
@@ -245,7 +137,7 @@ TEST_F(GameFlow, RandomOrderWithoutAnyLevelFilePlaysLevelOne) {
   EXPECT_EQ(none.S.LevelName, "Default");
   LevelWon(none.G);
   EXPECT_EQ(none.S.LevelNumber, 1);
-  EXPECT_EQ(none.Form.Rnd.Draws(), 0u);
+  EXPECT_EQ(none.Rnd.Draws(), 0u);
 }
 
 TEST_F(GameFlow, RandomOrderTakesTheFirstHundredOfManyLevels) {
@@ -268,64 +160,6 @@ TEST_F(GameFlow, AFullTableLeftByAnotherCountStillGivesALevel) {
   EXPECT_EQ(UsedLevels(), std::vector<int>{3});
 }
 
-TEST_F(GameFlow, SkippingToTheNextLevelStartsTheScoreAfresh) {
-  BeHost();
-  NewGame(rig.G);
-  rig.Net.Sent.clear();
-  s.Cheated = s.LocalPlayerOut = s.GameOver = true;
-  s.Player2InGame = false;
-  s.EnemyFireOdds = 30;
-  s.LevelUsed[7] = true;
-  s.TotalScore = 800;
-  s.LevelScore = 50;
-  s.Lives = 1;
-  s.LevelsWon = 4;
-  s.SavedPlayers[0].Speed = s.SavedPlayers[1].Speed = 3;
-
-  RestartAtNextLevel(rig.G);
-
-  EXPECT_EQ(s.LevelNumber, 2);
-  EXPECT_EQ(s.LevelName, "L2");
-  EXPECT_TRUE(s.LevelIntro);
-  EXPECT_EQ(s.TotalScore, 0);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.Lives, 3);
-  EXPECT_FALSE(s.GameOver);
-  EXPECT_EQ(s.LevelsWon, 0);
-  EXPECT_EQ(s.SavedPlayers[0].Speed, 0);
-  EXPECT_EQ(s.SavedPlayers[1].Speed, 0);
-  EXPECT_TRUE(s.Cheated && s.LocalPlayerOut);  // left as they were
-  EXPECT_FALSE(s.Player2InGame);
-  EXPECT_EQ(s.EnemyFireOdds, 30);
-  EXPECT_TRUE(s.LevelUsed[7]);
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgNewGame, "2;"}}));
-}
-
-TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
-  s.SinglePlayer = false;
-  s.IsHost = false;
-  NewGame(rig.G);
-  s.LevelScore = 30;
-  s.EnemyFireOdds = 44;
-  s.SavedPlayers[1].Speed = 0;
-  s.Tanks[1].Speed = 3;
-  rig.G.StartTimer2();
-
-  LevelWonByHost(rig.G, 3);
-
-  EXPECT_EQ(s.LevelNumber, 3);
-  EXPECT_FALSE(rig.Form.Timer2.Enabled());
-  EXPECT_EQ(s.LevelsWon, 1);
-  EXPECT_TRUE(s.CarryOver);
-  EXPECT_TRUE(s.ShowResults);
-  EXPECT_EQ(s.TotalScore, 30);
-  EXPECT_EQ(s.ResultsLevel, 1);
-  EXPECT_EQ(s.EnemyFireOdds, 44);          // the host runs the enemies
-  EXPECT_EQ(s.SavedPlayers[1].Speed, 0);   // and places the players
-  EXPECT_EQ(rnd.Draws(), 0u);
-  EXPECT_TRUE(rig.Net.Sent.empty());
-}
-
 // The five-second entry wave belongs to the level that started it: a level won
 // before it came brings no enemy onto the results screen or into the next
 // intro, and the next level's waves come on its own schedule.
@@ -341,7 +175,7 @@ TEST_F(GameFlow, AWonLevelTakesItsPendingEntryWaveWithIt) {
   rig.Ticks(1);
   ASSERT_TRUE(s.Playing && !s.LevelIntro);
   ASSERT_EQ(alive(), 3);
-  ASSERT_TRUE(rig.Form.Timer1.Enabled());
+  ASSERT_TRUE(rig.Timer1.Enabled());
   rig.Ticks(60);  // about two seconds of play
   LevelWon(rig.G);
   const std::uint64_t draws = rnd.Draws();
@@ -376,7 +210,7 @@ TEST_F(GameFlow, AWonLevelTakesItsPendingEntryWaveWithIt) {
 // in the level won, do not come into the next level, on either side.
 TEST_F(GameFlow, NothingFiredOrLaidComesIntoTheNextLevel) {
   for (const bool host : {true, false}) {
-    test::Rig r(dir.ProgramDir());
+    test::LevelRig r(dir.ProgramDir());
     GameState& g = r.S;
     g.SinglePlayer = false;
     g.IsHost = host;
@@ -402,28 +236,6 @@ TEST_F(GameFlow, NothingFiredOrLaidComesIntoTheNextLevel) {
     for (const TShot& shot : g.Shots) EXPECT_FALSE(shot.Active) << host;
     EXPECT_EQ(own.MinesLaid, 0) << host << ": the new level's mines are all to lay";
   }
-}
-
-// The host sends its scores, the joining side answers once, the host answers
-// that once more, and the joining side ignores the last answer.
-TEST_F(GameFlow, ScoresAreExchangedOncePerWonLevel) {
-  s.SinglePlayer = false;
-  s.IsHost = false;
-  s.LevelScore = 15;
-  s.TotalScore = 200;
-  LevelScoresReceived(rig.G, 7, 8);  // not on the results screen: ignored
-  EXPECT_TRUE(rig.Net.Sent.empty());
-
-  LevelWonByHost(rig.G, 2);
-  LevelScoresReceived(rig.G, 40, 300);
-  EXPECT_EQ(s.OtherLevelScore, 40);
-  EXPECT_EQ(s.OtherTotalScore, 300);
-  EXPECT_FALSE(s.CarryOver);
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgLevelScores, "15;215;"}}));
-
-  LevelScoresReceived(rig.G, 41, 301);
-  EXPECT_EQ(s.OtherLevelScore, 40);
-  EXPECT_EQ(rig.Net.Sent.size(), 1u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "levels/level_loader.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 
 namespace tl::test {
 
@@ -47,15 +47,18 @@ class LevelDir {
   std::filesystem::path root_;
 };
 
-// The main window on its own program directory.
-class LevelTest : public testing::Test {
+// The rules on their own program directory: the game core and the level
+// layer, or with the messenger as well.
+template <class R>
+class LevelTestOf : public testing::Test {
  protected:
   LevelDir dir;
-  Rig rig{dir.ProgramDir()};
+  R rig{dir.ProgramDir()};
   GameState& s = rig.S;
 
   // Starts the text as level 1, the way a new game does.
   void Load(const std::string& text) { StartLevel(rig.G, dir.WriteLevel(1, text), false); }
 };
+using LevelTest = LevelTestOf<LevelRig>;
 
 }  // namespace tl::test

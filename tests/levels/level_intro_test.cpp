@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_fixture.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 
 namespace tl {
 namespace {
@@ -15,7 +15,7 @@ class LevelIntro : public test::LevelTest {
     rig.Keys.Held.set(Button(4));
     rig.Ticks(1);
     rig.Keys.Held.reset(Button(4));
-    rig.Form.DXInput.Update();  // released before the next frame
+    rig.DXInput.Update();  // released before the next frame
   }
   bool IntroPainted() const { return rig.Display.Canvas.Find("Level 1") != nullptr; }
 };
@@ -25,7 +25,7 @@ TEST_F(LevelIntro, RisesThreePixelsAFrameAndPlayBeginsOnTheHundredAndEighteenthT
   StartFromTitle();
   ASSERT_TRUE(s.LevelIntro);
   EXPECT_EQ(s.IntroY, 500);
-  EXPECT_TRUE(rig.Form.DXTimer.Enabled());
+  EXPECT_TRUE(rig.DXTimer.Enabled());
 
   std::vector<std::int32_t> rows;
   for (int tick = 1; tick <= 117; ++tick) {
@@ -47,7 +47,7 @@ TEST_F(LevelIntro, RisesThreePixelsAFrameAndPlayBeginsOnTheHundredAndEighteenthT
   EXPECT_TRUE(s.Playing);
   EXPECT_FALSE(IntroPainted());
   EXPECT_EQ(s.LevelTime, 0);
-  EXPECT_TRUE(rig.Form.Timer2.Enabled());
+  EXPECT_TRUE(rig.Timer2.Enabled());
 }
 
 TEST_F(LevelIntro, AStartRequestEndsItAtOnce) {
@@ -62,7 +62,7 @@ TEST_F(LevelIntro, AStartRequestEndsItAtOnce) {
 
   // The other side's go-on does the same.
   rig.Keys.Held.reset(Button(4));
-  rig.Form.NewGame();
+  rig.Flow.NewGame();
   s.StartRequested = true;
   rig.Ticks(1);
   EXPECT_TRUE(s.Playing);

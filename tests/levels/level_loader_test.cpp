@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
 #include "level_fixture.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 
 namespace tl {
 namespace {
@@ -145,7 +144,7 @@ TEST_F(LevelLoader, AMalformedNumberStopsTheLoadAtThatKey) {
     EXPECT_EQ(s.StartRequested, c.IntroY != 500);  // cleared with IntroY, before the blocks
     EXPECT_EQ(s.BlockCount, c.Blocks);
     EXPECT_FALSE(s.LevelIntro);
-    EXPECT_FALSE(rig.Form.DXTimer.Enabled());
+    EXPECT_FALSE(rig.DXTimer.Enabled());
   }
 }
 
@@ -181,7 +180,7 @@ TEST_F(LevelLoader, LoadingTheSameFileTwiceGivesTheSameMap) {
 TEST_F(LevelLoader, ALoadSwitchesTheFrameTimerOn) {
   rig.G.EnableFrameTimer(false);  // paused
   Load("[LevelInfo]\nName=Wake up\n");
-  EXPECT_TRUE(rig.Form.DXTimer.Enabled());
+  EXPECT_TRUE(rig.DXTimer.Enabled());
 }
 
 TEST_F(LevelLoader, ResetClearsTheLevelButNotTheGame) {
@@ -227,55 +226,6 @@ TEST_F(LevelLoader, ResetClearsTheLevelButNotTheGame) {
   EXPECT_EQ(s.Blocks[0].Kind, BlockForest);
   EXPECT_FALSE(s.Blocks[0].Present);
   EXPECT_EQ(s.Blocks[0].Strength, 0);
-}
-
-// A won level: the score is banked once when the results come up, and the
-// results screen still names the level just won.
-TEST_F(LevelLoader, TheResultsScreenKeepsTheWonLevelAndBanksItsScoreOnce) {
-  s.LevelNumber = 1;
-  Load("[LevelInfo]\nName=Won\nDifficulty=Hard\nSmallTanks=2\n[Wall0]\nWallType=1\n");
-  s.LevelScore = 150;
-  s.TotalScore = 1000;
-  s.ShotsFired = 7;
-  s.StartRequested = true;
-  s.LevelNumber = 2;
-  const std::string next = dir.WriteLevel(2, "[LevelInfo]\nName=Next\n");
-
-  StartLevel(rig.G, next, true);
-  EXPECT_TRUE(s.ShowResults);
-  EXPECT_FALSE(s.LevelIntro);
-  EXPECT_FALSE(s.StartRequested);
-  EXPECT_EQ(s.TotalScore, 1150);
-  EXPECT_EQ(s.LevelScore, 150);
-  EXPECT_EQ(s.ShotsFired, 7);
-  EXPECT_EQ(s.ResultsLevel, 1);
-  EXPECT_EQ(s.LevelName, "Won");
-  EXPECT_EQ(s.DifficultyText, "Hard");
-  EXPECT_EQ(s.LevelSmall, 2);
-  EXPECT_EQ(s.BlockCount, 0);
-  EXPECT_TRUE(rig.Net.Sent.empty());  // the scores go out only from a two-player host
-
-  // Leaving the results screen reads the next file without banking again.
-  LoadLevel(rig.G, next);
-  EXPECT_EQ(s.TotalScore, 1150);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.ShotsFired, 0);
-  EXPECT_EQ(s.ResultsLevel, 2);
-  EXPECT_EQ(s.LevelName, "Next");
-}
-
-TEST_F(LevelLoader, ATwoPlayerHostSendsItsScoresWhenTheResultsComeUp) {
-  s.SinglePlayer = false;
-  s.IsHost = true;
-  s.LevelScore = 40;
-  s.TotalScore = 60;
-  StartLevel(rig.G, dir.Path("level2.tlv"), true);
-  EXPECT_EQ(rig.Net.Sent, (std::vector<test::SentMessage>{{MsgLevelScores, "40;100;"}}));
-
-  rig.Net.Sent.clear();
-  s.IsHost = false;  // the joining side keeps quiet
-  StartLevel(rig.G, dir.Path("level2.tlv"), true);
-  EXPECT_TRUE(rig.Net.Sent.empty());
 }
 
 }  // namespace

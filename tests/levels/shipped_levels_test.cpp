@@ -9,13 +9,13 @@
 #include "levels/level_checker.h"
 #include "levels/level_files.h"
 #include "levels/level_loader.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 
 namespace tl {
 namespace {
 
 TEST(ShippedLevels, EveryLevelIsPlayable) {
-  test::Rig rig("./");  // the tests run where the build put the program and its levels
+  test::LevelRig rig("./");  // the tests run where the build put the program and its levels
   GameState& s = rig.S;
   const std::int32_t count = CountLevelFiles(s);
   ASSERT_GE(count, 30);

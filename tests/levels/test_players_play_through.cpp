@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "level_fixture.h"
-#include "support/doubles.h"
+#include "support/level_rig.h"
 #include "support/gunner.h"
 
 namespace tl::test {
@@ -30,7 +30,7 @@ TEST(PlayThrough, ANewGameIsPlayedToTheResultsScreen) {
   // The enemies' turns and shots are random, so whether the gunner wins depends
   // on the seed; it wins about four games in five. A change of the rules that
   // shifts the draws may call for another seed.
-  Rig rig(dir.ProgramDir(), 1);
+  LevelRig rig(dir.ProgramDir(), 1);
   GameState& s = rig.S;
   s.SimultanTanks = 2;
 

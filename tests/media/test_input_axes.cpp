@@ -2,7 +2,7 @@
 
 #include "media/input_axes.h"
 #include "media/keyboard_map.h"
-#include "support/doubles.h"
+#include "support/media_doubles.h"
 
 namespace tl {
 namespace {

@@ -8,7 +8,7 @@
 #include "media/sdl/png_writer.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_surface.h"
-#include "support/doubles.h"
+#include "support/game_rig.h"
 #include "support/known_tally.h"
 
 namespace tl::test {
@@ -17,10 +17,10 @@ namespace {
 constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Red = Rgb(255, 0, 0);
 
 struct RealScreen {
-  explicit RealScreen(Rig& rig)
+  explicit RealScreen(GameRig& rig)
       : Surface(Sprites, Canvas),
-        G{rig.S, Surface, rig.Sound, rig.Form.DXInput, rig.Net, rig.Form.Rnd, rig.Time, rig.Form.DXTimer,
-          rig.Form.Timer1, rig.Form.Timer2, rig.Boxes, rig.Form} {
+        G{rig.S, Surface, rig.Sound, rig.DXInput, rig.Reported, rig.Rnd, rig.Time, rig.DXTimer,
+          rig.Timer1, rig.Timer2, rig.Boxes, rig.Flow} {
     MakeSprites(Sprites);
     Canvas.SetTarget(&Surface.Back());
   }
@@ -95,7 +95,7 @@ const Spot P2Lines[] = {
 };
 
 TEST(ResultsPicture, TwoPlayerTally) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   rig.S.SinglePlayer = false;
   RealScreen screen(rig);
@@ -116,7 +116,7 @@ TEST(ResultsPicture, TwoPlayerTally) {
 }
 
 TEST(ResultsPicture, OnePlayerTallyLeavesTheP2LinesOut) {
-  Rig rig;
+  GameRig rig;
   KnownTally(rig.S);
   RealScreen screen(rig);
   const Picture& picture = screen.Paint();

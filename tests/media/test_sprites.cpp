@@ -156,8 +156,8 @@ TEST_F(Sprites, TanksAndShotsPointTheirGunForwards) {
 }
 
 TEST_F(Sprites, EveryKindOfTankShotStoneAndPowerUpLooksDifferent) {
-  ExpectAllDifferent(*list, {SprLitenU, SprStorV + 2, SprBautaV + 2, SprSnabbV + 2, SprSmartU});
-  ExpectAllDifferent(*list, {SprSkottV + 2, SprSkottHardV + 2, SprSkottSnabbV + 2, SprMina});
+  ExpectAllDifferent(*list, {SprLitenU, SprStorU, SprBautaU, SprSnabbU, SprSmartU});
+  ExpectAllDifferent(*list, {SprSkottU, SprSkottHardU, SprSkottSnabbU, SprMina});
   ExpectAllDifferent(*list, {SprSten, SprSten2, SprSten3, SprSten4});
   ExpectAllDifferent(*list, {SprPuSpeed, SprPuArmour, SprPuFastammo, SprPuHardammo, SprPuHomeShield, SprXLife,
                              SprPuHover, SprPuFireAmmo});

@@ -1,10 +1,10 @@
 #pragma once
-// A one-player level in play on the recording rig: the own small tank on the
+// A one-player level in play on the whole rules: the own small tank on the
 // field at (200, 440), no enemies, the frame timer running.
 #include <string>
 #include <vector>
 
-#include "support/doubles.h"
+#include "support/rules_rig.h"
 
 namespace tl::test {
 
@@ -21,7 +21,7 @@ inline void PutOwnTankOnField(GameState& s) {
   own.Alive = true;
 }
 
-struct PlayingRig : Rig {
+struct PlayingRig : RulesRig {
   PlayingRig() {
     S.Playing = true;
     PutOwnTankOnField(S);
@@ -54,12 +54,9 @@ class SpyHooks : public Hooks {
   GameState& s_;
 };
 
-// The rig's game with the spy in place of the main window's hooks.
+// The rig's game with the spy in place of the level layer and the windows.
 struct SpiedGame {
-  explicit SpiedGame(Rig& rig)
-      : Spy(rig.S),
-        G{rig.S, rig.Display, rig.Sound, rig.Form.DXInput, rig.Net, rig.Form.Rnd, rig.Time, rig.Form.DXTimer,
-          rig.Form.Timer1, rig.Form.Timer2, rig.Boxes, Spy} {}
+  explicit SpiedGame(RulesRig& rig) : Spy(rig.S), G(rig.GameOn(Spy, rig.Wire)) {}
   SpyHooks Spy;
   Game G;
 };

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/chat_form.h"
-#include "support/doubles.h"
+#include "support/rules_rig.h"
 
 namespace tl {
 namespace {
 
-using test::Rig;
+using test::RulesRig;
 using test::SentMessage;
 
 TEST(Chatform, SendingLogsTheLineUnderThisSidesNameAndSendsItAsTyped) {
-  Rig rig;
+  RulesRig rig;
   TChatform chat;
   chat.LocalPlayerName = [] { return "Anna"; };
   for (const std::string text : {"hello", "a > b; 1;2;", ""}) {
@@ -24,7 +24,7 @@ TEST(Chatform, SendingLogsTheLineUnderThisSidesNameAndSendsItAsTyped) {
 }
 
 TEST(Chatform, WithoutASessionTheLineIsLoggedAndGoesNowhere) {
-  Rig rig;
+  RulesRig rig;
   TChatform chat;
   chat.Edit1 = "anyone?";
   chat.Send(rig.G);

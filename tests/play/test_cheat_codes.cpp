@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/cheat_codes.h"
-#include "support/doubles.h"
+#include "play/key_handlers.h"
+#include "support/rules_rig.h"
 
 namespace tl::test {
 namespace {
 
-void Type(Rig& rig, const std::string& text) {
-  for (char ch : text) rig.Form.KeyPress(ch);
+void Type(RulesRig& rig, const std::string& text) {
+  for (char ch : text) FormKeyPress(rig.G, ch);
 }
 
 // What a code did to the own tank and the home base.
@@ -17,11 +18,11 @@ struct Effect {
   std::uint8_t Terrain, AmmoKind;
   bool operator==(const Effect&) const = default;
 };
-Effect EffectOf(const Rig& rig) {
+Effect EffectOf(const RulesRig& rig) {
   const TTank& own = rig.S.Tanks[std::size_t(rig.S.LocalPlayer)];
   return {own.Armour, own.Speed, own.ShotSpeed, rig.S.HomeShield, own.Terrain, own.AmmoKind};
 }
-void SetUpOwnTank(Rig& rig) {
+void SetUpOwnTank(RulesRig& rig) {
   TTank& own = rig.S.Tanks[std::size_t(rig.S.LocalPlayer)];
   own.Armour = 1;
   own.Speed = 2;
@@ -52,12 +53,12 @@ TEST(CheatCodes, TypedInAnyCaseThenEnter) {
       {"", None, false, true},
   };
   for (const Case& c : cases) {
-    Rig rig;
+    RulesRig rig;
     rig.S.SinglePlayer = false;
     rig.S.IsHost = true;
     SetUpOwnTank(rig);
     Type(rig, c.Typed);
-    rig.Form.KeyDown(Key::Enter, false);
+    FormKeyDown(rig.G, Key::Enter, false);
     EXPECT_EQ(EffectOf(rig), c.After) << c.Typed;
     EXPECT_EQ(rig.S.Cheated, c.Cheated) << c.Typed;
     EXPECT_EQ(rig.S.StartRequested, c.Continues) << c.Typed;
@@ -68,12 +69,12 @@ TEST(CheatCodes, TypedInAnyCaseThenEnter) {
 }
 
 TEST(CheatCodes, NivakoClearsTheMark) {
-  Rig rig;
+  RulesRig rig;
   Type(rig, "kvrt");
-  rig.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(rig.G, Key::Enter, false);
   ASSERT_TRUE(rig.S.Cheated);
   Type(rig, "Nivako");
-  rig.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(rig.G, Key::Enter, false);
   EXPECT_FALSE(rig.S.Cheated);
   EXPECT_FALSE(rig.S.StartRequested);
   // The armour stays: NIVAKO takes back only the mark.
@@ -81,33 +82,33 @@ TEST(CheatCodes, NivakoClearsTheMark) {
 }
 
 TEST(CheatCodes, AssignedNotAddedAndWrittenToTheOwnSlot) {
-  Rig rig;
+  RulesRig rig;
   rig.S.LocalPlayer = 1;
   for (int i = 0; i < 2; ++i) {
     Type(rig, "ZOLTY");
-    rig.Form.KeyDown(Key::Enter, false);
+    FormKeyDown(rig.G, Key::Enter, false);
   }
   EXPECT_EQ(rig.S.Tanks[1].Speed, 4);
   EXPECT_EQ(rig.S.Tanks[0].Speed, 0);
 }
 
 TEST(CheatCodes, EnterOnceFirstEmptiesASpoiltBuffer) {
-  Rig rig;
+  RulesRig rig;
   Type(rig, "hjk");
-  rig.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(rig.G, Key::Enter, false);
   rig.S.StartRequested = false;
   Type(rig, "gruf");
-  rig.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(rig.G, Key::Enter, false);
   EXPECT_EQ(rig.S.Tanks[0].AmmoKind, AmmoHard);
   EXPECT_FALSE(rig.S.StartRequested);
 }
 
 TEST(CheatCodes, AVeryLongRunOfLettersStaysSpoilt) {
-  Rig rig;
+  RulesRig rig;
   Type(rig, std::string(100000, 'a'));
   EXPECT_LE(rig.S.CheatBuffer.size(), CheatBufferLimit);
   Type(rig, "gruf");
-  rig.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(rig.G, Key::Enter, false);
   EXPECT_EQ(rig.S.Tanks[0].AmmoKind, AmmoNormal);
   EXPECT_TRUE(rig.S.StartRequested);
   EXPECT_EQ(rig.S.CheatBuffer, "");

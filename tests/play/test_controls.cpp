@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/input_axes.h"
+#include "play/key_handlers.h"
 #include "play/play_fixture.h"
 
 namespace tl::test {
@@ -67,7 +68,7 @@ TEST(FireButton, PressWhileTheShotFliesIsLostAndCostsNothing) {
   rig.Ticks(1);
   EXPECT_EQ(rig.S.ShotsFired, 0);
   EXPECT_EQ(rig.S.LevelScore, 0);
-  EXPECT_FALSE(rig.Form.DXInput.Has(Button(1)));
+  EXPECT_FALSE(rig.DXInput.Has(Button(1)));
 
   // The shot ends while the button is still held: that press is gone.
   rig.Own().ShotInFlight = false;
@@ -78,7 +79,7 @@ TEST(FireButton, PressWhileTheShotFliesIsLostAndCostsNothing) {
 TEST(FireKey, SpaceFiresOncePerPressEvenThoughItIsAlsoButtonOne) {
   PlayingRig rig;
   // Space goes down: the key event, and button 1 in the keyboard state.
-  rig.Form.KeyDown(Key::Space, false);
+  FormKeyDown(rig.G, Key::Space, false);
   rig.Hold(Button(1));
   EXPECT_EQ(rig.S.ShotsFired, 1);
   EXPECT_EQ(rig.S.LevelScore, -1);
@@ -101,9 +102,9 @@ TEST(FireKey, RefusedWhileTheShotFliesPausedOrOut) {
   for (const Case& c : cases) {
     PlayingRig rig;
     rig.Own().ShotInFlight = c.ShotInFlight;
-    if (c.Paused) rig.Form.KeyDown(Key::Pause, false);
+    if (c.Paused) FormKeyDown(rig.G, Key::Pause, false);
     rig.S.LocalPlayerOut = c.Out;
-    rig.Form.KeyDown(Key::Space, false);
+    FormKeyDown(rig.G, Key::Space, false);
     EXPECT_EQ(rig.S.ShotsFired, 0) << c.Name;
     EXPECT_EQ(rig.S.LevelScore, 0) << c.Name;
   }
@@ -112,16 +113,16 @@ TEST(FireKey, RefusedWhileTheShotFliesPausedOrOut) {
 TEST(Mines, ThreeDownMakesMAndTheMineButtonDoNothing) {
   PlayingRig rig;
   rig.Own().MinesLaid = 2;
-  rig.Form.KeyDown(Key::M, false);
+  FormKeyDown(rig.G, Key::M, false);
   EXPECT_EQ(rig.Own().MinesLaid, 3);
   EXPECT_EQ(rig.S.LevelScore, -1);
 
-  rig.Form.KeyDown(Key::M, false);
+  FormKeyDown(rig.G, Key::M, false);
   rig.Hold(Button(3));
   rig.Ticks(1);
   EXPECT_EQ(rig.Own().MinesLaid, 3);
   EXPECT_EQ(rig.S.LevelScore, -1);
-  EXPECT_FALSE(rig.Form.DXInput.Has(Button(3)));
+  EXPECT_FALSE(rig.DXInput.Has(Button(3)));
 }
 
 TEST(Mines, TheMineButtonLaysOnePerPress) {
@@ -139,8 +140,8 @@ TEST(Mines, MDoesNothingWhilePausedOrOut) {
     if (out)
       rig.S.LocalPlayerOut = true;
     else
-      rig.Form.KeyDown(Key::Pause, false);
-    rig.Form.KeyDown(Key::M, false);
+      FormKeyDown(rig.G, Key::Pause, false);
+    FormKeyDown(rig.G, Key::M, false);
     EXPECT_EQ(rig.Own().MinesLaid, 0) << (out ? "out" : "paused");
     EXPECT_EQ(rig.S.LevelScore, 0) << (out ? "out" : "paused");
   }
@@ -152,7 +153,7 @@ struct Control {
   std::function<void(PlayingRig&)> Press;
 };
 Control KeyControl(const char* what, Key key) {
-  return {what, [key](PlayingRig& r) { r.Form.KeyDown(key, false); }};
+  return {what, [key](PlayingRig& r) { FormKeyDown(r.G, key, false); }};
 }
 Control ButtonControl(const char* what, int button) {
   return {what, [button](PlayingRig& r) {
@@ -183,7 +184,7 @@ TEST(Controls, NoShotMineOrPointUnlessTheOwnTankIsInARunningLevel) {
          r.S.Playing = false;
        }},
       {"no own tank on the field yet", [](PlayingRig& r) { r.Own().Alive = false; }},
-      {"paused", [](PlayingRig& r) { r.Form.KeyDown(Key::Pause, false); }},
+      {"paused", [](PlayingRig& r) { FormKeyDown(r.G, Key::Pause, false); }},
       {"out of the game", [](PlayingRig& r) { r.S.LocalPlayerOut = true; }},
   };
   for (const Screen& screen : screens) {
@@ -230,7 +231,7 @@ TEST(Controls, NothingWhileTheGameWindowIsNotInFront) {
   HeldInput joystick;
   bool foreground = false;
   MergedInput merged(rig.Keys, joystick, [&] { return foreground; });
-  rig.Form.DXInput.SetSource(merged);
+  rig.DXInput.SetSource(merged);
   rig.Hold(IsLeft);
   rig.Hold(Button(1));
   joystick.Held.set(std::size_t(Button(3)));

@@ -1,7 +1,7 @@
 // The window's key events: their order, their conditions and what they send.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/key_handlers.h"
 #include "play/play_fixture.h"
 
@@ -13,20 +13,20 @@ TEST(EscapeKey, StopsEverythingAndClosesTheWindow) {
   rig.S.GameOver = rig.S.LevelIntro = true;
   rig.G.StartTimer1();
   rig.G.StartTimer2();
-  rig.Form.KeyDown(Key::Escape, false);
-  EXPECT_FALSE(rig.Form.DXTimer.Enabled());
-  EXPECT_FALSE(rig.Form.Timer1.Enabled());
-  EXPECT_FALSE(rig.Form.Timer2.Enabled());
+  FormKeyDown(rig.G, Key::Escape, false);
+  EXPECT_FALSE(rig.DXTimer.Enabled());
+  EXPECT_FALSE(rig.Timer1.Enabled());
+  EXPECT_FALSE(rig.Timer2.Enabled());
   EXPECT_FALSE(rig.S.GameOver);
   EXPECT_FALSE(rig.S.LevelIntro);
   const std::vector<SoundCall> stops = {{"stop", 1, 0}, {"stop", 2, 0}, {"stop", 3, 0},
                                         {"stop", 4, 0}, {"stop", 5, 0}, {"stop", 6, 0}};
   EXPECT_EQ(rig.Sound.Calls, stops);
-  EXPECT_TRUE(rig.Form.CloseRequested());
+  EXPECT_EQ(rig.Flow.Count("CloseMainWindow"), 1);
 }
 
 TEST(F9Key, ShowsTheChat) {
-  Rig rig;
+  RulesRig rig;
   SpiedGame spied(rig);
   FormKeyDown(spied.G, Key::F9, false);
   EXPECT_EQ(spied.Spy.Calls, std::vector<std::string>{"ShowChat"});
@@ -35,10 +35,10 @@ TEST(F9Key, ShowsTheChat) {
 TEST(PauseKey, StopsAndResumesTimersAndEnginesAndTellsTheOtherSide) {
   PlayingRig rig;
   rig.G.StartTimer2();
-  rig.Form.KeyDown(Key::Pause, false);
+  FormKeyDown(rig.G, Key::Pause, false);
   EXPECT_EQ(rig.Net.Sent, (std::vector<SentMessage>{{MsgPause, "1;"}}));
-  EXPECT_FALSE(rig.Form.Timer2.Enabled());
-  EXPECT_FALSE(rig.Form.DXTimer.Enabled());
+  EXPECT_FALSE(rig.Timer2.Enabled());
+  EXPECT_FALSE(rig.DXTimer.Enabled());
   EXPECT_EQ(rig.Sound.Calls, (std::vector<SoundCall>{{"stop", 1, 0}, {"stop", 0, 0}}));
 
   // Paused: no frame is painted, the held keys are not read.
@@ -49,10 +49,10 @@ TEST(PauseKey, StopsAndResumesTimersAndEnginesAndTellsTheOtherSide) {
   EXPECT_EQ(rig.Own().X, 200);
 
   rig.Sound.Calls.clear();
-  rig.Form.KeyDown(Key::Pause, false);
+  FormKeyDown(rig.G, Key::Pause, false);
   EXPECT_EQ(rig.Net.Sent.back(), (SentMessage{MsgPause, "0;"}));
-  EXPECT_TRUE(rig.Form.Timer2.Enabled());
-  EXPECT_TRUE(rig.Form.DXTimer.Enabled());
+  EXPECT_TRUE(rig.Timer2.Enabled());
+  EXPECT_TRUE(rig.DXTimer.Enabled());
   // No enemy has entered yet: only the player's engine comes back.
   EXPECT_EQ(rig.Sound.Calls, (std::vector<SoundCall>{{"play", 0, 0}}));
   rig.Ticks(1);
@@ -62,9 +62,9 @@ TEST(PauseKey, StopsAndResumesTimersAndEnginesAndTellsTheOtherSide) {
 TEST(PauseKey, ResumeBringsBackTheEnemyEngineOnceAnEnemyHasEntered) {
   PlayingRig rig;
   rig.S.EnemiesEntered = true;
-  rig.Form.KeyDown(Key::Pause, false);
+  FormKeyDown(rig.G, Key::Pause, false);
   rig.Sound.Calls.clear();
-  rig.Form.KeyDown(Key::Pause, false);
+  FormKeyDown(rig.G, Key::Pause, false);
   const std::vector<SoundCall> resumed = {{"play", 0, 0}, {"looped", 1, 1}, {"volume", 1, -1000}, {"play", 1, 0}};
   EXPECT_EQ(rig.Sound.Calls, resumed);
 }
@@ -72,10 +72,10 @@ TEST(PauseKey, ResumeBringsBackTheEnemyEngineOnceAnEnemyHasEntered) {
 TEST(PauseKey, MessageGoesOutInEveryMode) {
   for (bool single : {true, false}) {
     for (bool host : {true, false}) {
-      Rig rig;
+      RulesRig rig;
       rig.S.SinglePlayer = single;
       rig.S.IsHost = host;
-      rig.Form.KeyDown(Key::Pause, false);
+      FormKeyDown(rig.G, Key::Pause, false);
       EXPECT_EQ(rig.Net.Sent, (std::vector<SentMessage>{{MsgPause, "1;"}})) << single << host;
     }
   }
@@ -93,27 +93,27 @@ TEST(EnterKey, WithoutACodeGoesOnAndTheHostTellsTheOtherSide) {
       {"joining side", false, false, {}},
   };
   for (const Case& c : cases) {
-    Rig rig;
+    RulesRig rig;
     rig.S.SinglePlayer = c.Single;
     rig.S.IsHost = c.Host;
     rig.S.LevelIntro = true;
     rig.S.IntroY = 400;
     rig.Keys.Held.set(std::size_t(Button(4)));
-    rig.Form.DXInput.Update();
-    rig.Form.KeyPress('x');
-    rig.Form.KeyDown(Key::Enter, false);
+    rig.DXInput.Update();
+    FormKeyPress(rig.G, 'x');
+    FormKeyDown(rig.G, Key::Enter, false);
     EXPECT_TRUE(rig.S.StartRequested) << c.Name;
-    EXPECT_FALSE(rig.Form.DXInput.Has(Button(4))) << c.Name;
+    EXPECT_FALSE(rig.DXInput.Has(Button(4))) << c.Name;
     EXPECT_EQ(rig.Net.Sent, c.Sent) << c.Name;
     EXPECT_EQ(rig.S.CheatBuffer, "") << c.Name;
   }
 }
 
 TEST(EnterKey, SkipsTheIntroOnTheNextTick) {
-  Rig rig;
+  RulesRig rig;
   rig.S.LevelIntro = true;
   rig.S.IntroY = 400;
-  rig.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(rig.G, Key::Enter, false);
   rig.Ticks(1);
   EXPECT_FALSE(rig.S.LevelIntro);
   EXPECT_TRUE(rig.S.Playing);
@@ -122,15 +122,15 @@ TEST(EnterKey, SkipsTheIntroOnTheNextTick) {
 TEST(EnterKey, AfterBeingOutContinuesWithoutTestingTheLetters) {
   PlayingRig rig;
   rig.S.LocalPlayerOut = true;
-  for (char ch : std::string("gruf")) rig.Form.KeyPress(ch);
-  rig.Form.KeyDown(Key::Enter, false);
+  for (char ch : std::string("gruf")) FormKeyPress(rig.G, ch);
+  FormKeyDown(rig.G, Key::Enter, false);
   EXPECT_EQ(rig.Own().AmmoKind, AmmoNormal);
   EXPECT_FALSE(rig.S.Cheated);
   EXPECT_EQ(rig.S.CheatBuffer, "");
 }
 
 TEST(EnterKey, AltEnterRunsTheEnterEntryFirstThenSwitchesFullScreen) {
-  Rig rig;
+  RulesRig rig;
   SpiedGame spied(rig);
   for (char ch : std::string("Zolty")) FormKeyPress(spied.G, ch);
   FormKeyDown(spied.G, Key::Enter, true);
@@ -142,11 +142,11 @@ TEST(EnterKey, AltEnterRunsTheEnterEntryFirstThenSwitchesFullScreen) {
 }
 
 TEST(EnterKey, PlainEnterLeavesTheScreenMode) {
-  Rig rig;
-  rig.Form.KeyDown(Key::Enter, false);
-  EXPECT_FALSE(rig.Form.FullScreenRequested());
-  rig.Form.KeyDown(Key::Enter, true);
-  EXPECT_TRUE(rig.Form.FullScreenRequested());
+  RulesRig rig;
+  FormKeyDown(rig.G, Key::Enter, false);
+  EXPECT_EQ(rig.Flow.Count("ToggleFullScreen"), 0);
+  FormKeyDown(rig.G, Key::Enter, true);
+  EXPECT_EQ(rig.Flow.Count("ToggleFullScreen"), 1);
 }
 
 // F1 (new game) and F2 (next level) belong to the side that runs the game.
@@ -169,13 +169,13 @@ TEST(GameKeys, F1AndF2ActOnlyInOnePlayerOrOnTheHost) {
       rig.S.Lives = 1;
       rig.S.LevelScore = 40;
       if (key == Key::F1) {
-        rig.Form.KeyDown(key, false);  // F1 acts when it is released
+        FormKeyDown(rig.G, key, false);  // F1 acts when it is released
         EXPECT_FALSE(rig.S.LevelIntro) << c.Name << " " << keyName << " down";
-        rig.Form.KeyUp(key);
+        FormKeyUp(rig.G, key);
       } else {
-        rig.Form.KeyUp(key);  // F2 acts when it goes down
+        FormKeyUp(rig.G, key);  // F2 acts when it goes down
         EXPECT_FALSE(rig.S.LevelIntro) << c.Name << " " << keyName << " up";
-        rig.Form.KeyDown(key, false);
+        FormKeyDown(rig.G, key, false);
       }
       EXPECT_EQ(rig.S.LevelIntro, c.Acts) << c.Name << " " << keyName;
       EXPECT_EQ(rig.S.Lives, c.Acts ? 3 : 1) << c.Name << " " << keyName;
@@ -185,10 +185,10 @@ TEST(GameKeys, F1AndF2ActOnlyInOnePlayerOrOnTheHost) {
 }
 
 TEST(GameKeys, F1StartsANewGameFromTheResultsScreen) {
-  Rig rig;
+  RulesRig rig;
   rig.S.Playing = rig.S.ShowResults = true;
   rig.S.Cheated = true;
-  rig.Form.KeyUp(Key::F1);
+  FormKeyUp(rig.G, Key::F1);
   EXPECT_FALSE(rig.S.ShowResults);
   EXPECT_TRUE(rig.S.LevelIntro);
   EXPECT_FALSE(rig.S.Cheated);
@@ -203,12 +203,12 @@ TEST(TauntKeys, PlayOnReleaseAndAreSentInATwoPlayerGame) {
   const Case cases[] = {{Key::F5, 9, "9;0;0;"}, {Key::F6, 10, "10;0;0;"}, {Key::F7, 11, "11;0;0;"}, {Key::F8, 12, "12;0;0;"}};
   for (const Case& c : cases) {
     for (bool single : {true, false}) {
-      Rig rig;
+      RulesRig rig;
       rig.S.SinglePlayer = single;
       rig.S.IsHost = false;
-      rig.Form.KeyDown(c.K, false);
+      FormKeyDown(rig.G, c.K, false);
       EXPECT_TRUE(rig.Sound.Calls.empty()) << c.Wave;
-      rig.Form.KeyUp(c.K);
+      FormKeyUp(rig.G, c.K);
       EXPECT_EQ(rig.Sound.Calls, (std::vector<SoundCall>{{"volume", c.Wave, 0}, {"play", c.Wave, 0}})) << c.Wave;
       const std::vector<SentMessage> sent =
           single ? std::vector<SentMessage>{} : std::vector<SentMessage>{{MsgPlaySound, c.Text}};
@@ -218,8 +218,8 @@ TEST(TauntKeys, PlayOnReleaseAndAreSentInATwoPlayerGame) {
 }
 
 TEST(CharacterKey, CollectsOnlyTheCodes65To122) {
-  Rig rig;
-  for (char ch : std::string("@A z{1 [`_Z-\x80")) rig.Form.KeyPress(ch);
+  RulesRig rig;
+  for (char ch : std::string("@A z{1 [`_Z-\x80")) FormKeyPress(rig.G, ch);
   EXPECT_EQ(rig.S.CheatBuffer, "Az[`_Z");
 }
 

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 
 namespace tl::test {
 namespace {

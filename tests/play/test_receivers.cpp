@@ -1,10 +1,10 @@
 // What each message does on the side that receives it.
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "play/messages_in.h"
 #include "state_text.h"
-#include "support/world_fixtures.h"
+#include "support/full_world.h"
 
 namespace tl::test {
 namespace {
@@ -17,7 +17,7 @@ void Receive(Game& g, std::int32_t type, const std::string& text) {
 // A level in play on the joining side (slot 1) of a two-player game.
 class Receiving : public testing::Test {
  protected:
-  World w;
+  FullWorld w;
   GameState& s = w.S;
 
   Receiving() { w.TwoPlayer(false); }
@@ -232,7 +232,7 @@ TEST_F(Receiving, OwnTankDestroyedWithLivesLeftComesBackAndTellsTheHost) {
 
 TEST(ReceivingOwnTank, DestroyedWithTheLastLifeGoesOut) {
   for (bool otherStillIn : {true, false}) {
-    World w;
+    FullWorld w;
     GameState& s = w.S;
     w.TwoPlayer(false);
     s.Lives = 1;
@@ -525,10 +525,9 @@ class ChatSpy : public SpyFlow {
 };
 
 TEST(ReceivingChat, ALineIsShownAsItCameWithTheSendersName) {
-  Rig rig;
-  ChatSpy chat(rig.Form);
-  Game g{rig.S,     rig.Display, rig.Sound,   rig.Form.DXInput, rig.Net,   rig.Form.Rnd,
-         rig.Time,  rig.Form.DXTimer, rig.Form.Timer1, rig.Form.Timer2, rig.Boxes, chat};
+  RulesRig rig;
+  ChatSpy chat(rig.Flow);
+  Game g = rig.GameOn(chat, rig.Wire);
   const std::string before = StateText(rig.S);
   for (const std::string text : {"3;120;40;3;", "a > b", ""}) {
     const std::vector<std::uint8_t> block = BuildEnvelope(MsgChat, text);

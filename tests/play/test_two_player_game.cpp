@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/shots.h"
+#include "play/key_handlers.h"
 #include "play/two_player.h"
 #include "state_text.h"
 #include "support/gunner.h"
@@ -172,12 +173,12 @@ TEST_F(HostLeaves, TheJoiningSidePlaysOnAsHost) {
 
   // From here the joining side decides: its enemies follow the full rules on
   // its own draws, its shots hit, and it wins the level alone.
-  const std::uint64_t draws = pair.Join.Form.Rnd.Draws();
+  const std::uint64_t draws = pair.Join.Rnd.Draws();
   const std::int32_t scoreBefore = join.LevelScore;
   PlayUntil([&] { return join.ShowResults || join.LocalPlayerOut; }, 20000, false);
   ASSERT_TRUE(join.ShowResults);
   EXPECT_EQ(join.Lives, 2);
-  EXPECT_GT(pair.Join.Form.Rnd.Draws(), draws + 100);
+  EXPECT_GT(pair.Join.Rnd.Draws(), draws + 100);
   EXPECT_GT(join.LevelScore, scoreBefore);
   EXPECT_EQ(join.QuotaSmall + join.QuotaLarge + join.QuotaBauta + join.QuotaFast + join.QuotaSmart, 0);
   EXPECT_EQ(join.LevelNumber, 2);
@@ -197,9 +198,9 @@ TEST_F(HostLeaves, TheJoiningSidePlaysOnAsHost) {
 
 TEST_F(TwoPlayerGame, WhileTheHostIsStillThereTheJoiningSideDecidesNothing) {
   StartPlaying();
-  const std::uint64_t draws = pair.Join.Form.Rnd.Draws();
+  const std::uint64_t draws = pair.Join.Rnd.Draws();
   PlayUntil([&] { return false; }, 300);
-  EXPECT_EQ(pair.Join.Form.Rnd.Draws(), draws);
+  EXPECT_EQ(pair.Join.Rnd.Draws(), draws);
   for (std::int32_t type : {MsgTankSpawn, MsgTankDestroyed, MsgBlockDestroyed, MsgShotGone, MsgPowerUpDropped})
     for (const SentMessage& m : SentOfType(pair.Join, type))
       EXPECT_TRUE(type == MsgTankSpawn && MessageField(m.Text, 0) == 1) << type << " " << m.Text;
@@ -290,7 +291,7 @@ TEST_F(TwoPlayerGame, APlayerOutOfLivesWatchesThenRejoins) {
   EXPECT_TRUE(host.Playing && !host.LocalPlayerOut);
   EXPECT_FALSE(join.Tanks[1].Alive);
 
-  pair.Join.Form.KeyDown(Key::Enter, false);
+  FormKeyDown(pair.Join.G, Key::Enter, false);
   pair.Deliver();
   EXPECT_FALSE(join.LocalPlayerOut);
   EXPECT_EQ(join.Lives, 3);
@@ -305,22 +306,22 @@ TEST_F(TwoPlayerGame, APlayerOutOfLivesWatchesThenRejoins) {
 TEST_F(TwoPlayerGame, PauseOnEitherSideStopsBothAndEitherResumes) {
   StartPlaying();
   pair.Ticks(5);
-  pair.Join.Form.KeyDown(Key::Pause, false);
+  FormKeyDown(pair.Join.G, Key::Pause, false);
   pair.Deliver();
   for (Side* side : {&pair.Host, &pair.Join}) {
-    EXPECT_FALSE(side->Form.DXTimer.Enabled());
-    EXPECT_FALSE(side->Form.Timer2.Enabled());
+    EXPECT_FALSE(side->DXTimer.Enabled());
+    EXPECT_FALSE(side->Timer2.Enabled());
   }
   const std::string hostBefore = StateText(host), joinBefore = StateText(join);
   pair.Ticks(64);
   EXPECT_EQ(StateText(host), hostBefore);
   EXPECT_EQ(StateText(join), joinBefore);
 
-  pair.Host.Form.KeyDown(Key::Pause, false);
+  FormKeyDown(pair.Host.G, Key::Pause, false);
   pair.Deliver();
   for (Side* side : {&pair.Host, &pair.Join}) {
-    EXPECT_TRUE(side->Form.DXTimer.Enabled());
-    EXPECT_TRUE(side->Form.Timer2.Enabled());
+    EXPECT_TRUE(side->DXTimer.Enabled());
+    EXPECT_TRUE(side->Timer2.Enabled());
   }
   pair.Ticks(2);
   EXPECT_NE(StateText(host), hostBefore);
@@ -331,7 +332,7 @@ TEST_F(TwoPlayerGame, PauseOnEitherSideStopsBothAndEitherResumes) {
 TEST_F(TwoPlayerGame, ATauntIsHeardOnBothSides) {
   StartPlaying();
   pair.Host.Sound.Calls.clear();
-  pair.Join.Form.KeyUp(Key::F7);
+  FormKeyUp(pair.Join.G, Key::F7);
   pair.Deliver();
   EXPECT_EQ(pair.Host.Sound.Calls, (std::vector<SoundCall>{{"pan", WaveThankyou, 0},
                                                            {"volume", WaveThankyou, 0},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/messages.h"
+#include "play/protocol.h"
 #include "levels/level_fixture.h"
 #include "support/session_pair.h"
 

@@ -7,13 +7,15 @@
 
 #include "frontend/game_recorder.h"
 #include "frontend/state_json.h"
-#include "game/messages.h"
+#include "play/envelope.h"
 #include "levels/level_files.h"
 #include "media/keyboard_map.h"
 #include "play/two_player.h"
 #include "simulator.h"
+#include "support/media_doubles.h"
 #include "support/quiet_doubles.h"
-#include "support/session_pair.h"
+#include "support/wire_doubles.h"
+#include "play/protocol.h"
 
 namespace tl {
 namespace {
@@ -35,7 +37,7 @@ struct RecordedGame {
   SilentSoundList Sound;
   test::HeldInput Devices;  // what the keyboard and joystick report
   RecordedInput Keys{Devices};
-  test::LinkedSession Net;
+  test::RecordingSession Net;
   ManualClock Time;
   test::QuietBoxes Boxes;
   MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
@@ -228,10 +230,8 @@ TEST(RecordedGame, EachSideOfATwoPlayerGameRecordsItsOwnView) {
   host.Show();
   join.Show();
   const auto deliver = [](RecordedGame& from, RecordedGame& to) {
-    for (; !from.Net.Outbox.empty(); from.Net.Outbox.pop_front()) {
-      const auto& block = from.Net.Outbox.front();
-      to.Form.DXPlay1Message({0, "other", true}, block.data(), block.size());
-    }
+    for (const auto& block : from.Net.Blocks) to.Form.DXPlay1Message({0, "other", true}, block.data(), block.size());
+    from.Net.Blocks.clear();
   };
   const auto both = [&](int frames) {
     for (int i = 0; i < frames; ++i) {

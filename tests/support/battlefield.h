@@ -3,6 +3,7 @@
 // gets: 401 blocks, ten enemies, twelve shots in flight, six power-ups.
 // Header-only, so the benchmark program can use it too.
 #include "game/game_state.h"
+#include "game/tank_kinds.h"
 
 namespace tl::test {
 

@@ -1,57 +1,14 @@
 #pragma once
-// Media doubles that remember nothing, so a tick on them allocates nothing of
-// its own: for counting allocations and for benchmarks. Header-only, so the
-// benchmark program can use them without the test support library.
+// The main window on quiet doubles, created as the program creates it.
+// Header-only, so the benchmark program and the fuzz targets can use it.
 #include <cstdint>
-#include <string>
 
 #include "frontend/main_form.h"
-#include "media/sprite_list.h"
+#include "support/quiet_media.h"
 
 namespace tl::test {
 
-using QuietCanvas = NoFontCanvas;
-
-// Counts sprites painted, so the work cannot be thrown away.
-class QuietSurface : public Surface {
- public:
-  std::uint64_t Draws = 0;
-  bool CanDraw() override { return true; }
-  std::int32_t Width() const override { return 640; }
-  std::int32_t Height() const override { return 480; }
-  std::int32_t ItemWidth(int item) const override { return SpriteSpecs[std::size_t(item)].Width; }
-  std::int32_t ItemHeight(int item) const override { return SpriteSpecs[std::size_t(item)].Height; }
-  void Fill(Colour) override {}
-  void Draw(int, std::int32_t, std::int32_t) override { ++Draws; }
-  void DrawWaveX(int, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                 std::int32_t) override {}
-  TextCanvas& BeginText() override { return Canvas; }
-  void EndText() override {}
-  void Flip() override {}
-  QuietCanvas Canvas;
-};
-
-class QuietBoxes : public MessageBoxes {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-};
-
-// Keys held, as the input component reads them.
-class QuietKeys : public InputSource {
- public:
-  InputBits Held;
-  InputBits Poll() override { return Held; }
-};
-
-// The main window on quiet doubles, created as the program creates it.
-struct QuietRig {
-  QuietSurface Display;
-  SilentSoundList Sound;
-  QuietKeys Keys;
-  NoSession Net;
-  ManualClock Time;
-  QuietBoxes Boxes;
+struct QuietRig : QuietMedia {
   MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
 
   explicit QuietRig(std::uint32_t seed = 1) {

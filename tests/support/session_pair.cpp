@@ -2,27 +2,18 @@
 
 #include <stdexcept>
 
-#include "game/messages.h"
 #include "play/messages_in.h"
 #include "play/two_player.h"
 
 namespace tl::test {
 
-void LinkedSession::SendToOthers(const std::uint8_t* data, std::size_t size) {
-  RecordingSession::SendToOthers(data, size);
-  Outbox.emplace_back(data, data + size);
-}
-
-Side::Side(const std::string& programDir, std::uint32_t seed, bool host)
-    : Form({Display, Sound, Keys, Net, Time, Boxes}), G(Form.G), S(Form.S) {
-  Form.FormCreate(programDir, seed);
-  Form.DXDrawInitialize();
+Side::Side(const std::string& programDir, std::uint32_t seed, bool host) : RulesRig(programDir, seed) {
   StartTwoPlayer(G, host);
 }
 
 void Side::Tick() {
   Time.Advance(31);
-  Form.Pump();
+  Pump(G);
 }
 
 std::vector<std::int32_t> Side::TypesSentSince(std::size_t from) const {
@@ -48,11 +39,11 @@ void SessionPair::Deliver() {
   // Answers come back within a round or two (a lost life's re-entry, the
   // results scores); a longer chain means the sides keep answering each other.
   for (int round = 0; round < 16; ++round) {
-    if (Host.Net.Outbox.empty() && Join.Net.Outbox.empty()) return;
+    if (Host.Delivered == Host.Net.Blocks.size() && Join.Delivered == Join.Net.Blocks.size()) return;
     for (auto [from, to] : {std::pair{&Host, &Join}, std::pair{&Join, &Host}}) {
-      while (!from->Net.Outbox.empty()) {
-        const std::vector<std::uint8_t> block = std::move(from->Net.Outbox.front());
-        from->Net.Outbox.pop_front();
+      while (from->Delivered < from->Net.Blocks.size()) {
+        // A copy: the answer may add blocks to the same side's record.
+        const std::vector<std::uint8_t> block = from->Net.Blocks[from->Delivered++];
         if (hostHere_ && joinerHere_) OnMessage(to->G, block.data(), block.size(), from == &Host ? "Host" : "Guest");
       }
     }

@@ -3,40 +3,23 @@
 // links them: each side's blocks reach the other side's OnMessage whole, once
 // and in order, between ticks.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "support/doubles.h"
+#include "support/rules_rig.h"
 
 namespace tl::test {
 
-// One side's end of the session: decodes what it sends, as RecordingSession
-// does, and keeps the blocks for the other side.
-class LinkedSession : public RecordingSession {
- public:
-  std::deque<std::vector<std::uint8_t>> Outbox;
-  void SendToOthers(const std::uint8_t* data, std::size_t size) override;
-};
-
-// The main window of one side on recording doubles, created as the program
-// creates it and put into two-player mode as an opened session does.
-struct Side {
-  RecordingSurface Display;
-  RecordingSound Sound;
-  HeldInput Keys;
-  LinkedSession Net;
-  ManualClock Time;
-  RecordingBoxes Boxes;
-  MainForm Form;
-  Game& G;
-  GameState& S;
-
+// The rules of one side on recording doubles, put into two-player mode as an
+// opened session does.
+struct Side : RulesRig {
   Side(const std::string& programDir, std::uint32_t seed, bool host);
   // One turn of the idle loop 31 ms on: due timers, then the frame tick.
   void Tick();
   // Types sent from message number `from` of Net.Sent on.
   std::vector<std::int32_t> TypesSentSince(std::size_t from) const;
+  // The blocks sent that the other side has not been handed yet.
+  std::size_t Delivered = 0;
 };
 
 class SessionPair {

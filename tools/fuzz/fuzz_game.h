@@ -7,21 +7,9 @@
 #include "frontend/main_form.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
+#include "support/quiet_media.h"
 
 namespace tl::fuzz {
-
-class SilentBoxes : public MessageBoxes {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-};
-
-// Keys and buttons held, as the input component reads them.
-class HeldStates : public InputSource {
- public:
-  InputBits Held;
-  InputBits Poll() override { return Held; }
-};
 
 // One back surface with the sprites, made once per process: what is painted
 // never feeds back into the rules, so every game may paint on the same one.
@@ -35,10 +23,10 @@ inline SpriteSurface& SharedDisplay() {
 struct FuzzGame {
   SpriteSurface& Display = SharedDisplay();
   SilentSoundList Sound;
-  HeldStates Keys;
+  test::QuietKeys Keys;
   NoSession Net;
   ManualClock Time;
-  SilentBoxes Boxes;
+  test::QuietBoxes Boxes;
   MainForm Form;
   Game& G = Form.G;
   GameState& S = Form.S;

@@ -1,7 +1,7 @@
 #include "simulator.h"
 
 #include "frontend/json_text.h"
-#include "game/messages.h"
+#include "play/envelope.h"
 
 namespace tl::sim {
 

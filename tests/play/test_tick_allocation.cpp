@@ -9,7 +9,7 @@
 #include <new>
 
 #include "support/battlefield.h"
-#include "support/quiet_doubles.h"
+#include "support/quiet_rules.h"
 
 namespace {
 std::atomic<std::size_t> Allocations{0};
@@ -39,14 +39,14 @@ TEST(TickAllocation, TheCounterSeesAllocations) {
 }
 
 TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
-  QuietRig r(7);
-  GameState& s = r.Form.S;
+  QuietRulesRig r(7);
+  GameState& s = r.S;
   BuildBattlefield(s, true);
   // Never out, neither by lives nor by the home base: the player fights on.
   s.Lives = 1000000;
   s.HomeShield = 1000000;
-  r.Form.G.StartTimer2();
-  r.Form.G.StartTimer1();
+  r.G.StartTimer2();
+  r.G.StartTimer1();
   static constexpr int Steering[4] = {IsLeft, IsUp, IsRight, IsDown};
   const std::size_t before = Allocations.load();
   for (int tick = 0; tick < 3000; ++tick) {
@@ -65,8 +65,8 @@ TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
 }
 
 TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) {
-  QuietRig r(7);
-  GameState& s = r.Form.S;
+  QuietRulesRig r(7);
+  GameState& s = r.S;
   BuildBattlefield(s, true);
   s.TotalScore = 1234567;  // a score line too long for a string's own small buffer
   s.LocalPlayerOut = true;

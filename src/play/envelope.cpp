@@ -1,9 +1,7 @@
-#include "game/messages.h"
+#include "play/envelope.h"
 
 #include <algorithm>
 #include <charconv>
-
-#include "game/game.h"
 
 namespace tl {
 
@@ -54,12 +52,14 @@ class Unpacker {
 
 }  // namespace
 
+void AppendField(std::string& text, std::int64_t value) {
+  text += std::to_string(value);
+  text += ';';
+}
+
 std::string Fields(std::initializer_list<std::int64_t> values) {
   std::string text;
-  for (std::int64_t v : values) {
-    text += std::to_string(v);
-    text += ';';
-  }
+  for (std::int64_t v : values) AppendField(text, v);
   return text;
 }
 
@@ -108,16 +108,6 @@ std::int32_t MessageField(std::string_view text, int n) {
   const auto [ptr, ec] = std::from_chars(first, stop, value);
   if (ec != std::errc{} || ptr != stop) return Malformed;
   return value;
-}
-
-void SendGameMessage(Game& g, std::int32_t type, const std::string& text) {
-  const std::vector<std::uint8_t> block = BuildEnvelope(type, text);
-  g.Net.SendToOthers(block.data(), block.size());
-}
-
-void SendTankMove(Game& g, int slot) {
-  const TTank& t = g.S.Tanks[std::size_t(slot)];
-  SendGameMessage(g, MsgTankMove, Fields({slot, t.X, t.Y, t.Dir}));
 }
 
 }  // namespace tl

@@ -1,0 +1,26 @@
+#pragma once
+#include "media/input.h"
+
+namespace tl {
+
+constexpr int NoDirection = -1;
+
+// What a player asks of the game in one tick, whether from the keyboard, the
+// joystick or the game controller: they all reach the input component's states.
+struct PlayerCommand {
+  int Dir = NoDirection;  // the first held of left, right, up, down
+  bool Fire = false;      // button 1 went down and has not been acted on
+  bool Mine = false;      // button 3
+  bool Start = false;     // button 4: a new game, or on past the intro or the results
+};
+
+// The presses a command carries.
+enum class Press { Fire, Mine, Start };
+
+// Reads the input afresh and builds the command from the component's states.
+PlayerCommand ReadCommand(InputDevice& in);
+// A press acted on is used up: a held button acts once per press, a direction
+// acts for as long as it is held.
+void UseUp(InputDevice& in, Press press);
+
+}  // namespace tl

@@ -1,0 +1,144 @@
+#include "play/messenger.h"
+
+#include "game/game_state.h"
+#include "media/session.h"
+#include "media/sound_list.h"
+#include "play/protocol.h"
+
+namespace tl {
+
+bool Messenger::TwoPlayer() const { return !s_.SinglePlayer; }
+bool Messenger::Host() const { return !s_.SinglePlayer && s_.IsHost; }
+
+template <class R>
+void Messenger::Send(const R& record) {
+  const std::vector<std::uint8_t> block = Encode(record);
+  net_.SendToOthers(block.data(), block.size());
+}
+
+void Messenger::SendTankMove(int slot) {
+  const TTank& t = s_.Tanks[std::size_t(slot)];
+  Send(msg::TankMove{slot, t.X, t.Y, t.Dir});
+}
+
+void Messenger::SendLevelScores() { Send(msg::LevelScores{s_.LevelScore, s_.TotalScore}); }
+
+// The other side brings the enemy in facing down on the ground with plain
+// ammunition; only the host's messages 0 tell it otherwise.
+void Messenger::EnemyEntered(int slot) {
+  if (!Host()) return;
+  const TTank& t = s_.Tanks[std::size_t(slot)];
+  Send(msg::TankSpawn{slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0, std::nullopt});
+}
+
+void Messenger::PlayerTankEntered(int slot) {
+  if (!TwoPlayer()) return;
+  const TTank& t = s_.Tanks[std::size_t(slot)];
+  Send(msg::TankSpawn{slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0,
+                      msg::TankSpawn::PlayerTail{t.Terrain, t.AmmoKind, t.ShotSpeed}});
+}
+
+void Messenger::TankTurned(int slot) {
+  if (TwoPlayer()) SendTankMove(slot);
+}
+
+void Messenger::EngineStarted(int slot) {
+  if (TwoPlayer()) Send(msg::EngineOn{slot});
+}
+
+// Sent on every such tick, not only on the change, with the tank where it stands.
+void Messenger::EngineIdle(int slot) {
+  if (!TwoPlayer()) return;
+  Send(msg::EngineOff{slot});
+  SendTankMove(slot);
+}
+
+// The ricochet the other side hears is panned where this side hears it.
+void Messenger::TankHit(int slot) {
+  if (!Host()) return;
+  const TTank& t = s_.Tanks[std::size_t(slot)];
+  Send(msg::PlaySound{WaveRicochet, 0, PanFor(t.X, t.Width)});
+}
+
+void Messenger::TankDestroyed(int slot, int shooter) {
+  if (Host()) Send(msg::TankDestroyed{slot, shooter});
+}
+
+void Messenger::ShotFired(int slot) {
+  if (!TwoPlayer()) return;
+  const TShot& shot = s_.Shots[std::size_t(slot)];
+  Send(msg::ShotFired{slot, slot, shot.X, shot.Y, shot.Speed, shot.Kind, shot.Dir, shot.FromEnemy ? 1 : 0});
+}
+
+void Messenger::ShotGone(int slot) {
+  if (Host()) Send(msg::ShotGone{slot});
+}
+
+// Mines stay on the side that laid them: neither a mine nor its blast is
+// ever announced (what the blast brings about may be).
+void Messenger::MineWentOff(int, int) {}
+
+// The block's sound goes to the middle, wherever the block stands.
+void Messenger::BlockHit(int) {
+  if (Host()) Send(msg::PlaySound{WaveHard, 0, 0});
+}
+
+void Messenger::BlockDestroyed(int block, int shooter) {
+  if (Host()) Send(msg::BlockDestroyed{block, shooter});
+}
+
+void Messenger::HomeDestroyed() {
+  if (Host()) Send(msg::HomeDestroyed{});
+}
+
+void Messenger::PowerUpDropped(int index) {
+  if (!Host()) return;
+  const TPowerUp& p = s_.PowerUps[std::size_t(index)];
+  Send(msg::PowerUpDropped{index, p.Kind, p.X, p.Y});
+}
+
+void Messenger::PowerUpTaken(int index, int slot) {
+  if (TwoPlayer()) Send(msg::PowerUpTaken{index, slot});
+}
+
+void Messenger::NewGameStarted(std::int32_t level) {
+  if (Host()) Send(msg::NewGame{level});
+}
+
+void Messenger::LevelSkipped(std::int32_t level) {
+  if (Host()) Send(msg::NewGame{level});
+}
+
+void Messenger::LevelWon(std::int32_t nextLevel) {
+  if (Host()) Send(msg::LevelWon{nextLevel, 1});
+}
+
+void Messenger::ResultsShown() {
+  if (Host()) SendLevelScores();
+}
+
+// The answer goes whatever the mode: only a message brings it about.
+void Messenger::LevelScoresAnswered() { SendLevelScores(); }
+
+void Messenger::Continued() {
+  if (Host()) Send(msg::Continue{});
+}
+
+void Messenger::PlayerOut(int slot) {
+  if (TwoPlayer()) Send(msg::PlayerOut{slot});
+}
+
+void Messenger::PlayerBack(int slot) {
+  if (TwoPlayer()) Send(msg::PlayerBack{slot});
+}
+
+// Pause, resume and chat go out in every mode; without a session they reach no one.
+void Messenger::Paused(bool paused) { Send(msg::Pause{paused ? 1 : 0}); }
+
+void Messenger::Taunted(int wave) {
+  if (TwoPlayer()) Send(msg::PlaySound{wave, 0, 0});
+}
+
+void Messenger::ChatLine(const std::string& text) { Send(msg::Chat{text}); }
+
+}  // namespace tl

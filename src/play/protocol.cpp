@@ -1,0 +1,92 @@
+#include "play/protocol.h"
+
+#include <algorithm>
+
+#include "game/game_state.h"
+#include "media/sound_list.h"
+
+namespace tl {
+
+namespace {
+
+bool Within(std::int32_t v, std::int32_t count) { return v >= 0 && v < count; }
+
+template <class R>
+std::optional<Message> As(std::string_view text, const DecodeLimits& limits) {
+  if (std::optional<R> r = DecodeText<R>(text, limits)) return Message(std::move(*r));
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool InRange(Range range, std::int32_t value, const DecodeLimits& limits) {
+  switch (range) {
+    case Range::Any: return true;
+    case Range::TankSlot: return Within(value, TankSlots);
+    case Range::ShotSlot: return Within(value, ShotSlots);
+    case Range::PowerUpSlot: return Within(value, PowerUpSlots);
+    case Range::Block: return Within(value, std::clamp(limits.BlockCount, 0, MaxBlocks));
+    case Range::Wave: return Within(value, WaveCount);
+  }
+  return false;
+}
+
+template <>
+std::string EncodeText(const msg::TankSpawn& r) {
+  std::string text;
+  WriteFields(text, r, msg::TankSpawn::Fields());
+  if (r.Player) WriteFields(text, *r.Player, msg::TankSpawn::TailFields());
+  return text;
+}
+
+// Whether the tail is read goes by the slot, not by the length of the text:
+// a player's tank whose text ends early reads its tail by the field rule.
+template <>
+std::optional<msg::TankSpawn> DecodeText(std::string_view text, const DecodeLimits& limits) {
+  msg::TankSpawn r;
+  const auto& fields = msg::TankSpawn::Fields();
+  if (!ReadFields(text, 0, r, fields, limits)) return std::nullopt;
+  if (msg::TankSpawn::IsPlayer(r.Tank))
+    ReadFields(text, int(fields.size()), r.Player.emplace(), msg::TankSpawn::TailFields(), limits);
+  return r;
+}
+
+template <>
+std::string EncodeText(const msg::Chat& r) {
+  return r.Text;
+}
+
+template <>
+std::optional<msg::Chat> DecodeText(std::string_view text, const DecodeLimits&) {
+  return msg::Chat{std::string(text)};
+}
+
+std::optional<Message> Decode(const Envelope& e, const DecodeLimits& limits) {
+  const std::string_view text = e.Text;
+  switch (e.Type) {
+    case MsgTankMove: return As<msg::TankMove>(text, limits);
+    case MsgTankSpawn: return As<msg::TankSpawn>(text, limits);
+    case MsgShotFired: return As<msg::ShotFired>(text, limits);
+    case MsgPowerUpDropped: return As<msg::PowerUpDropped>(text, limits);
+    case MsgTankDestroyed: return As<msg::TankDestroyed>(text, limits);
+    case MsgBlockDestroyed: return As<msg::BlockDestroyed>(text, limits);
+    case MsgShotGone: return As<msg::ShotGone>(text, limits);
+    case MsgPowerUpTaken: return As<msg::PowerUpTaken>(text, limits);
+    case MsgTankStep: return As<msg::TankStep>(text, limits);
+    case MsgNewGame: return As<msg::NewGame>(text, limits);
+    case MsgLevelWon: return As<msg::LevelWon>(text, limits);
+    case MsgContinue: return As<msg::Continue>(text, limits);
+    case MsgEngineOn: return As<msg::EngineOn>(text, limits);
+    case MsgEngineOff: return As<msg::EngineOff>(text, limits);
+    case MsgHomeDestroyed: return As<msg::HomeDestroyed>(text, limits);
+    case MsgLevelScores: return As<msg::LevelScores>(text, limits);
+    case MsgPlayerOut: return As<msg::PlayerOut>(text, limits);
+    case MsgPlaySound: return As<msg::PlaySound>(text, limits);
+    case MsgPause: return As<msg::Pause>(text, limits);
+    case MsgChat: return As<msg::Chat>(text, limits);
+    case MsgPlayerBack: return As<msg::PlayerBack>(text, limits);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace tl

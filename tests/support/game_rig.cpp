@@ -1,0 +1,84 @@
+#include "support/game_rig.h"
+
+#include <algorithm>
+
+#include "game/enemies.h"
+#include "game/frame_loop.h"
+
+namespace tl::test {
+
+void RecordingEvents::Note(const char* event, std::initializer_list<std::int32_t> args) {
+  std::string line = event;
+  for (std::int32_t a : args) line += " " + std::to_string(a);
+  Events.push_back(line);
+}
+
+int NoteHooks::Count(const std::string& call) const { return int(std::count(Calls.begin(), Calls.end(), call)); }
+
+void SetUpAsTheMainWindowDoes(GameState& s, Random& rnd, FrameTimer& dxTimer, Clock& time,
+                              const std::string& programDir, std::uint32_t seed) {
+  dxTimer.SetInterval(31);
+  s.SpawnPoints = {{{0, 0}, {320, 0}, {600, 0}}};
+  s.LevelNumber = 1;
+  rnd.Seed(seed);
+  s.ProgramDir = programDir.empty() || programDir.back() != '/' ? programDir + "/" : programDir;
+  s.LevelsDir = s.ProgramDir + "levels/";
+  dxTimer.SetEnabled(true, time.Milliseconds());
+}
+
+void PumpOnce(Game& g, std::uint32_t now) {
+  if (g.Timer2.Fire(now)) Timer2Timer(g);
+  if (g.Timer1.Fire(now)) Timer1Timer(g);
+  if (g.DXTimer.Poll(now)) DXTimerTimer(g);
+}
+
+void SpyFlow::LoadLevel(const std::string& fileName) {
+  Calls.push_back("LoadLevel");
+  real_.LoadLevel(fileName);
+}
+void SpyFlow::NewGame() {
+  Calls.push_back("NewGame");
+  real_.NewGame();
+}
+void SpyFlow::LevelWon() {
+  Calls.push_back("LevelWon");
+  real_.LevelWon();
+}
+void SpyFlow::PlacePlayerTank(int slot, int x, int y) {
+  Calls.push_back("PlacePlayerTank " + std::to_string(slot));
+  real_.PlacePlayerTank(slot, x, y);
+}
+void SpyFlow::LoseLocalTank() {
+  Calls.push_back("LoseLocalTank");
+  real_.LoseLocalTank();
+}
+void SpyFlow::PlayerOut() {
+  Calls.push_back("PlayerOut");
+  real_.PlayerOut();
+}
+bool SpyFlow::OfferHighScore() {
+  Calls.push_back("OfferHighScore");
+  return real_.OfferHighScore();
+}
+int SpyFlow::Count(const std::string& call) const {
+  return int(std::count(Calls.begin(), Calls.end(), call));
+}
+
+GameParts::GameParts(const std::string& programDir, std::uint32_t seed) : CoreParts(Keys) {
+  SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, programDir, seed);
+}
+
+Game GameParts::GameOn(Hooks& flow, GameEvents& events) {
+  return Game{S, Display, Sound, DXInput, events, Rnd, Time, DXTimer, Timer1, Timer2, Boxes, flow};
+}
+
+void GameParts::Pump(Game& g) { PumpOnce(g, Time.Milliseconds()); }
+
+void GameParts::Ticks(Game& g, int n) {
+  for (int i = 0; i < n; ++i) {
+    Time.Advance(31);
+    Pump(g);
+  }
+}
+
+}  // namespace tl::test

@@ -1,0 +1,31 @@
+#pragma once
+// The whole rules on recording doubles, without the main window: the game
+// core, the level layer and the messenger, with every block sent recorded.
+// The windows around the game take notes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "play/messenger.h"
+#include "support/level_rig.h"
+#include "support/wire_doubles.h"
+
+namespace tl::test {
+
+struct RulesRig : GameParts {
+  RecordingSession Net;
+  Messenger Wire{S, Net};
+  NotedWindows Flow;
+  Game G = GameOn(Flow, Wire);
+
+  explicit RulesRig(const std::string& programDir = "./", std::uint32_t seed = 1);
+  void Ticks(int n) { GameParts::Ticks(G, n); }
+  GameEvents& Listener() { return Wire; }
+  void ClearRecords() {
+    Flow.Calls.clear();
+    Net.Sent.clear();
+    Net.Blocks.clear();
+  }
+};
+
+}  // namespace tl::test
