@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frontend/command_line.h"
 #include "frontend/file_store.h"
+#include "frontend/game_files.h"
 #include "frontend/main_form.h"
 #include "frontend/two_player_start.h"
 #include "frontend/ui/dialogs.h"
@@ -22,6 +24,7 @@
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
+#include "media/sdl/window_icon.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
 
@@ -99,8 +102,21 @@ int main(int argc, char** argv) {
     std::printf("%s\n", tl::ProgramVersionText);
     return 0;
   }
+  std::string levelsDir;
+  if (options.LevelsDir) {
+    std::error_code ec;
+    const tl::LevelsFolder levels =
+        tl::ChooseLevelsFolder(*options.LevelsDir, std::filesystem::current_path(ec).string(), tl::IsFolder);
+    if (!levels.Error.empty()) {
+      std::fprintf(stderr, "tamberlock: %s\n", levels.Error.c_str());
+      return 2;
+    }
+    levelsDir = levels.Dir;
+  }
 
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
+  // The desktop matches the window to the installed desktop entry and icon by this name.
+  setenv("SDL_VIDEO_X11_WMCLASS", tl::ProgramId, 0);
   // A game controller's A is the bottom face button whatever is printed on it.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -116,6 +132,7 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
+    tl::SetWindowIcon(display.Window());
     tl::SpriteList sprites;
     tl::MakeSprites(sprites);
     tl::TtfCanvas canvas;
@@ -143,8 +160,9 @@ int main(int argc, char** argv) {
     tl::FileStore registry(tl::ConfigDirectory());
     tl::ui::ImGuiInputBox nameBox(display.Window());
     tl::MainForm form({surface, sound, input, net, clock, boxes}, {&registry, &nameBox});
-    form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
-    if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
+    form.FormCreate(tl::GameFilesDir(ProgramDirectory(), tl::IsFolder),
+                    SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
+    if (!levelsDir.empty()) form.S.LevelsDir = levelsDir;
     tl::ConnectSession(net, form);
     // The settings dialog comes before the main window is shown; a two-player
     // choice opens the session through the wizard.
@@ -165,7 +183,8 @@ int main(int argc, char** argv) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
-    if (options.Display == tl::StartDisplay::FullScreen) form.ToggleFullScreen();
+    if (tl::StartsFullScreen(options.Display, tl::RegistryRead(registry, tl::FullScreenValueName)))
+      form.ToggleFullScreen();
     SDL_StartTextInput();
 
     bool focusMoved = false;
@@ -199,6 +218,7 @@ int main(int argc, char** argv) {
       net.Receive();
       chat.Update();
     }
+    tl::RegistryWrite(registry, {{tl::FullScreenValueName, display.FullScreen() ? "1" : "0"}});
     form.FormClose();
   }
   SDL_Quit();
