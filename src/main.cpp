@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "frontend/file_store.h"
 #include "frontend/level_packs.h"
 #include "frontend/full_screen_switch.h"
+#include "frontend/game_files.h"
 #include "frontend/main_form.h"
 #include "frontend/program_recording.h"
 #include "frontend/two_player_start.h"
@@ -30,6 +32,7 @@
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
+#include "media/sdl/window_icon.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
 
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tamberlock: %s\n", line.Error.c_str());
     return 2;
   }
-  const tl::CommandLine& options = line.Options;
+  tl::CommandLine options = line.Options;
   if (options.Help) {
     std::fputs(tl::UsageText().c_str(), stdout);
     return 0;
@@ -117,6 +120,17 @@ int main(int argc, char** argv) {
   }
   // Checking a level needs no display: it is done before SDL starts.
   if (options.CheckLevel) return tl::CheckLevelFile(*options.CheckLevel, std::cout, std::cerr);
+  // A folder of levels is taken from the working directory, and must be there.
+  if (options.LevelsDir) {
+    std::error_code ec;
+    const tl::LevelsFolder levels =
+        tl::ChooseLevelsFolder(*options.LevelsDir, std::filesystem::current_path(ec).string(), tl::IsFolder);
+    if (!levels.Error.empty()) {
+      std::fprintf(stderr, "tamberlock: %s\n", levels.Error.c_str());
+      return 2;
+    }
+    options.LevelsDir = levels.Dir;
+  }
   // Every game is recorded (the editor's play-tests are not games of the player's);
   // a file that must not be written stops us before anything shows.
   tl::RecordingFiles recording;
@@ -128,6 +142,8 @@ int main(int argc, char** argv) {
   }
 
   SDL_SetHint(SDL_HINT_APP_NAME, "Tamberlock");
+  // The desktop matches the window to the installed desktop entry and icon by this name.
+  setenv("SDL_VIDEO_X11_WMCLASS", tl::ProgramId, 0);
   // A game controller's A is the bottom face button whatever is printed on it.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -136,9 +152,11 @@ int main(int argc, char** argv) {
   }
   // Without joystick support the game is played with the keyboard alone.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+  // Beside the program in the build folder, or the installed share/tamberlock.
+  const std::string gameFiles = tl::GameFilesDir(ProgramDirectory(), tl::IsFolder);
   if (options.Edit || options.Demo != tl::DemoPace::None) {
-    const int status = options.Edit ? tl::ui::RunLevelEditor(options, ProgramDirectory())
-                                    : tl::ui::PlayRecordedGame(options, ProgramDirectory());
+    const int status = options.Edit ? tl::ui::RunLevelEditor(options, gameFiles)
+                                    : tl::ui::PlayRecordedGame(options, gameFiles);
     SDL_Quit();
     return status;
   }
@@ -151,6 +169,7 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
+    tl::SetWindowIcon(display.Window());
     tl::SpriteList sprites;
     tl::MakeSprites(sprites);
     tl::TtfCanvas canvas;
@@ -182,7 +201,7 @@ int main(int argc, char** argv) {
     tl::RecordedInput keys(input);
     tl::GameRecorder recorder(recording, keys);
     tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
-    form.FormCreate(ProgramDirectory(), SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
+    form.FormCreate(gameFiles, SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
     tl::ConnectSession(net, form);
     // The settings dialog comes before the main window is shown; a two-player
@@ -205,9 +224,10 @@ int main(int argc, char** argv) {
       form.DXDrawInitialize();
     }
     if (!recording.Empty()) recorder.Start(form, "levels " + form.S.LevelsDir);
-    // A start in full screen is asked for before the window is shown: it then
-    // shows full screen from the first.
-    if (options.Display == tl::StartDisplay::FullScreen) form.ToggleFullScreen();
+    // A start in full screen (asked for, or as the player left the game) is
+    // made before the window is shown: it then shows full screen from the first.
+    if (tl::StartsFullScreen(options.Display, tl::RegistryRead(registry, tl::FullScreenValueName)))
+      form.ToggleFullScreen();
     if (form.FullScreenRequested()) tl::SwitchFullScreen(form, display, surfaceReady);
     display.Show();
     SDL_StartTextInput();
@@ -236,6 +256,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& error : tl::FinishRecording(recorder, recording))
       std::fprintf(stderr, "tamberlock: %s\n", error.c_str());
+    tl::RegistryWrite(registry, {{tl::FullScreenValueName, display.FullScreen() ? "1" : "0"}});
     form.FormClose();
     tl::WriteWindowSize(registry, display.WindowedSize());
   }

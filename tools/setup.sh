@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libsdl2-ttf-dev fonts-comic-neue libimgui-dev libenet-dev libstb-dev
-          libgl-dev fonts-dejavu-core clang libclang-rt-dev)
+          libgl-dev fonts-dejavu-core clang libclang-rt-dev
+          desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -24,25 +25,27 @@ fi
 jobs=$(nproc 2>/dev/null || echo 2)
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-run}" in
   run)
-    build build
+    build build -DTL_WERROR=OFF
     exec build/tamberlock
     ;;
   test)
     export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-    build build
+    # Release, as packagers build: -O3 brings warnings of its own. The
+    # sanitizer build uses the other compiler, so both see every file.
+    build build -DTL_WERROR=ON
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The checking builds trade optimisation for build time: -O1 and line tables only.
     quick=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
-    build build-asan -DTL_SANITIZE=ON -DTL_BENCHMARKS=OFF "${quick[@]}"
+    build build-asan -DCMAKE_CXX_COMPILER=clang++ -DTL_WERROR=ON -DTL_SANITIZE=ON -DTL_BENCHMARKS=OFF "${quick[@]}"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
-    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTL_FUZZ=ON -DTL_GAME=OFF -DTL_BENCHMARKS=OFF "${quick[@]}"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTL_WERROR=ON -DTL_FUZZ=ON -DTL_GAME=OFF -DTL_BENCHMARKS=OFF "${quick[@]}"
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     ;;
   *)

@@ -19,11 +19,11 @@ const std::vector<Option>& Options() {
        [](CommandLine& c, const auto&) { c.Help = true; }},
       {{"--version", "", false, "Print the name and version and exit."}, Takes::Nothing,
        [](CommandLine& c, const auto&) { c.Version = true; }},
-      {{"--levels", "DIR", false, "Play the level files in DIR (level1.tlv, level2.tlv, ...)."}, Takes::Value,
+      {{"--levels", "DIR", false, "Play the level files (level1.tlv, ...) in DIR."}, Takes::Value,
        [](CommandLine& c, const auto& v) { c.LevelsDir = *v; }},
       {{"--fullscreen", "", false, "Start in full screen."}, Takes::Nothing,
        [](CommandLine& c, const auto&) { c.Display = StartDisplay::FullScreen; }},
-      {{"--window", "", false, "Start in a window."}, Takes::Nothing,
+      {{"--window", "", false, "Start in a window. Without either, the game starts as it was last left."}, Takes::Nothing,
        [](CommandLine& c, const auto&) { c.Display = StartDisplay::Window; }},
       {{"--no-dialog", "", false,
         "Skip the settings dialog and play with the stored settings (as TAMBERLOCK_NO_DIALOG=1 does)."},
@@ -69,6 +69,32 @@ const Option* FindOption(const std::string& name) {
 
 bool LooksLikeOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
 
+// One entry of the help: the left part, then the text from `column` on,
+// wrapped at spaces to fit a terminal of 80 columns.
+std::string HelpEntry(std::string left, std::size_t column, const std::string& body) {
+  constexpr std::size_t Width = 79;
+  const std::string indent(column, ' ');
+  std::string out = left.size() < column ? left + std::string(column - left.size(), ' ') : left + "\n" + indent;
+  std::size_t lineLength = column;
+  std::size_t start = 0;
+  while (start < body.size()) {
+    std::size_t end = body.find(' ', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string word = body.substr(start, end - start);
+    if (lineLength > column && lineLength + 1 + word.size() > Width) {
+      out += "\n" + indent;
+      lineLength = column;
+    } else if (lineLength > column) {
+      out += ' ';
+      ++lineLength;
+    }
+    out += word;
+    lineLength += word.size();
+    start = end + 1;
+  }
+  return out + "\n";
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -113,6 +139,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   return result;
 }
 
+bool StartsFullScreen(StartDisplay display, const std::string& storedFullScreen) {
+  switch (display) {
+    case StartDisplay::FullScreen: return true;
+    case StartDisplay::Window: return false;
+    case StartDisplay::AsStored: break;
+  }
+  return storedFullScreen == "1";
+}
+
 const std::vector<OptionHelp>& OptionsHelp() {
   static const std::vector<OptionHelp> help = [] {
     std::vector<OptionHelp> h;
@@ -142,22 +177,14 @@ const std::vector<ControlHelp>& ControlsHelp() {
 }
 
 std::string UsageText() {
-  std::string text = "Usage: tamberlock [OPTION]...\n"
-                     "Defend the house, one tank against the rest.\n\nOptions:\n";
+  std::string text = "Usage: tamberlock [OPTION]...\n" + std::string(ProgramSummary) + ".\n\nOptions:\n";
   for (const OptionHelp& o : OptionsHelp()) {
     std::string left = "  " + o.Name;
     if (!o.Argument.empty()) left += o.ArgumentOptional ? " [" + o.Argument + "]" : " " + o.Argument;
-    if (left.size() < 22) left.resize(22, ' ');
-    else left += "\n" + std::string(22, ' ');
-    text += left + o.Text + "\n";
+    text += HelpEntry(left, 22, o.Text);
   }
   text += "\nControls:\n";
-  for (const ControlHelp& c : ControlsHelp()) {
-    std::string left = "  " + c.Keys;
-    if (left.size() < 26) left.resize(26, ' ');
-    else left += "\n" + std::string(26, ' ');
-    text += left + c.Action + "\n";
-  }
+  for (const ControlHelp& c : ControlsHelp()) text += HelpEntry("  " + c.Keys, 26, c.Action);
   return text;
 }
 

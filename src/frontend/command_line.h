@@ -11,11 +11,20 @@ namespace tl {
 
 // The name and version the program tells.
 inline constexpr const char* ProgramVersionText = "Tamberlock 1.6c";
+// The name the desktop knows the game by: its desktop entry, icon and metadata.
+inline constexpr const char* ProgramId = "io.github.tamberlock.Tamberlock";
+// What the game is, in one line (the usage, the manual page).
+inline constexpr const char* ProgramSummary = "Defend the house, one tank against the rest";
 
 enum class StartDisplay { AsStored, FullScreen, Window };
 
 // A recorded game played back: on screen at its own pace, or as fast as it goes.
 enum class DemoPace { None, OnScreen, AsFastAsItCan };
+// The stored value that remembers whether the game was left in full screen.
+inline constexpr const char* FullScreenValueName = "FullScreen";
+// Whether the game starts in full screen: as the command line says, else as
+// the player left it ("1" stored).
+bool StartsFullScreen(StartDisplay display, const std::string& storedFullScreen);
 
 struct CommandLine {
   bool Help = false;

@@ -47,6 +47,14 @@ Picture FireAmmoPowerUp();
 Picture ExtraLifePowerUp();
 Picture HoverPowerUp();
 
+// The program's icon (sprite_art_icon.cpp) at one of the usual sizes, square,
+// in IconKey where it is see-through; empty for any other size. Small sizes
+// show the player's tank alone, larger ones the tank in front of the house;
+// every size is a drawing enlarged by a whole factor, so it stays crisp.
+constexpr Colour IconKey = Rgb(255, 0, 255);
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+Picture ProgramIcon(int size);
+
 // The big pictures of the screens (sprite_art_screens.cpp).
 Picture GameOverPicture();
 Picture HighscoreBanner();

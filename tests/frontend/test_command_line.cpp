@@ -71,11 +71,46 @@ TEST(CommandLine, ReadsEachOptionAndRefusesWhatItDoesNotKnow) {
   }
 }
 
-TEST(CommandLine, UsageNamesEveryOptionAndTheControls) {
+// The text with every run of spaces and line breaks made one space.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else out += c;
+  }
+  return out;
+}
+
+TEST(CommandLine, UsageSaysEveryOptionAndControlWithinEightyColumns) {
   const std::string usage = UsageText();
-  for (const OptionHelp& o : OptionsHelp()) EXPECT_NE(usage.find(o.Name), std::string::npos) << o.Name;
-  for (const ControlHelp& c : ControlsHelp()) EXPECT_NE(usage.find(c.Keys), std::string::npos) << c.Keys;
+  const std::string flat = OneLine(usage);
+  for (const OptionHelp& o : OptionsHelp()) {
+    std::string term = o.Name;
+    if (!o.Argument.empty()) term += o.ArgumentOptional ? " [" + o.Argument + "]" : " " + o.Argument;
+    EXPECT_NE(flat.find(term + " " + o.Text), std::string::npos) << o.Name;
+  }
+  for (const ControlHelp& c : ControlsHelp()) EXPECT_NE(flat.find(c.Keys + " " + c.Action), std::string::npos) << c.Keys;
   EXPECT_EQ(usage.rfind("Usage: tamberlock", 0), 0u);
+  std::size_t start = 0;
+  for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+}
+
+TEST(CommandLine, StartsAsTheOptionSaysElseAsTheGameWasLeft) {
+  struct Case {
+    StartDisplay Display;
+    const char* Stored;
+    bool FullScreen;
+  };
+  const Case cases[] = {
+      {StartDisplay::AsStored, "", false},       {StartDisplay::AsStored, "1", true},
+      {StartDisplay::AsStored, "0", false},      {StartDisplay::AsStored, "yes", false},
+      {StartDisplay::Window, "1", false},        {StartDisplay::FullScreen, "0", true},
+      {StartDisplay::FullScreen, "", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StartsFullScreen(c.Display, c.Stored), c.FullScreen) << int(c.Display) << " '" << c.Stored << "'";
 }
 
 }  // namespace

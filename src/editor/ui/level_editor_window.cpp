@@ -25,6 +25,7 @@
 #include "levels/str_to_int.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
+#include "media/sdl/window_icon.h"
 
 namespace tl::ui {
 
@@ -175,6 +176,7 @@ EditorWindow::EditorWindow(LevelEditor& editor, std::string programDir, std::str
     : editor_(editor), programDir_(std::move(programDir)), packsDir_(std::move(packsDir)) {
   if (!Open()) return;
   SDL_SetWindowMinimumSize(window_.Window(), 640, 600);
+  SetWindowIcon(window_.Window());
   MakeSprites(sprites_);
   for (int t = 0; t < LevelEditor::ToolCount; ++t)
     tools_[std::size_t(t)].Upload(window_.Renderer(), ToolPicture(sprites_, t));

@@ -17,6 +17,7 @@
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_surface.h"
+#include "media/sdl/window_icon.h"
 
 namespace tl::ui {
 
@@ -83,6 +84,7 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
     return false;
   }
   SDL_Window* window = display.Window();
+  SetWindowIcon(window);
   PlayTest t(sprites, display);
   t.Canvas.SetTarget(&t.Surface.Back());
   t.Surface.SetReady(false);

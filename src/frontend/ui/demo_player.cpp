@@ -13,6 +13,7 @@
 #include "media/sdl/ttf_canvas.h"
 #include "media/sprite_list.h"
 #include "media/sprite_surface.h"
+#include "media/sdl/window_icon.h"
 
 namespace tl::ui {
 
@@ -61,6 +62,7 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
     std::fprintf(stderr, "tamberlock: %s\n", SDL_GetError());
     return 1;
   }
+  SetWindowIcon(display.Window());
   ClassicBoxes boxes(Owner{display.Window(), [&display] { display.Repaint(); }});
   const auto fail = [&](const std::string& text, int status) {
     std::fprintf(stderr, "tamberlock: %s\n", text.c_str());

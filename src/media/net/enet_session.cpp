@@ -360,7 +360,7 @@ void EnetService::Shutdown(bool goodbye) {
   if (goodbye) {
     // What was sent before leaving still goes out, then the goodbye; the
     // others' acknowledgements are awaited a short while.
-    const auto connected = [this](ENetPeer* peer) { return peer->state != ENET_PEER_STATE_DISCONNECTED; };
+    const auto connected = [](ENetPeer* peer) { return peer->state != ENET_PEER_STATE_DISCONNECTED; };
     for (std::size_t i = 0; i < host_->peerCount; ++i)
       if (connected(&host_->peers[i])) enet_peer_disconnect_later(&host_->peers[i], Goodbye);
     const std::uint32_t start = Now();

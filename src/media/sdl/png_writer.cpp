@@ -6,15 +6,20 @@
 
 namespace tl {
 
-bool WritePng(const Picture& picture, const std::string& path) {
+bool WritePng(const Picture& picture, const std::string& path, std::optional<Colour> seeThrough) {
   if (picture.Empty()) return false;
-  std::vector<unsigned char> rgb(std::size_t(picture.Width) * std::size_t(picture.Height) * 3);
+  const int channels = seeThrough ? 4 : 3;
+  std::vector<unsigned char> bytes(std::size_t(picture.Width) * std::size_t(picture.Height) * std::size_t(channels));
   for (std::size_t i = 0; i < picture.Pixels.size(); ++i) {
-    rgb[3 * i] = static_cast<unsigned char>(picture.Pixels[i] >> 16);
-    rgb[3 * i + 1] = static_cast<unsigned char>(picture.Pixels[i] >> 8);
-    rgb[3 * i + 2] = static_cast<unsigned char>(picture.Pixels[i]);
+    const Colour c = picture.Pixels[i];
+    unsigned char* out = &bytes[std::size_t(channels) * i];
+    const bool clear = seeThrough && c == *seeThrough;
+    out[0] = clear ? 0 : static_cast<unsigned char>(c >> 16);
+    out[1] = clear ? 0 : static_cast<unsigned char>(c >> 8);
+    out[2] = clear ? 0 : static_cast<unsigned char>(c);
+    if (seeThrough) out[3] = clear ? 0 : 255;
   }
-  return stbi_write_png(path.c_str(), picture.Width, picture.Height, 3, rgb.data(), picture.Width * 3) != 0;
+  return stbi_write_png(path.c_str(), picture.Width, picture.Height, channels, bytes.data(), picture.Width * channels) != 0;
 }
 
 }  // namespace tl

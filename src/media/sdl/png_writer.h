@@ -1,11 +1,13 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "media/pixels.h"
 
 namespace tl {
 
-// Writes a picture as a PNG file; false when it could not be written.
-bool WritePng(const Picture& picture, const std::string& path);
+// Writes a picture as a PNG file; false when it could not be written. Pixels
+// of the see-through colour, when one is given, are written fully transparent.
+bool WritePng(const Picture& picture, const std::string& path, std::optional<Colour> seeThrough = std::nullopt);
 
 }  // namespace tl

@@ -1,0 +1,56 @@
+# The manual page is well-formed roff and says what --help says: every
+# option and every control of the help text, word for word.
+#   cmake -DGROFF=groff -DPAGE=tamberlock.6 -DPROGRAM=tamberlock -P check_manual_page.cmake
+
+execute_process(COMMAND ${GROFF} -man -ww -z ${PAGE} RESULT_VARIABLE rc ERROR_VARIABLE warnings)
+if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
+  message(FATAL_ERROR "groff finds fault with the page:\n${warnings}")
+endif()
+# Wide lines and no hyphenation, so that only spacing differs from --help.
+execute_process(COMMAND ${GROFF} -man -Tascii -P-cbou -rLL=400n -rHY=0 ${PAGE}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE shown)
+execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE help_rc OUTPUT_VARIABLE help)
+if(NOT rc EQUAL 0 OR NOT help_rc EQUAL 0)
+  message(FATAL_ERROR "cannot render the page (${rc}) or print the help (${help_rc})")
+endif()
+string(REGEX REPLACE "[ \t\n]+" " " shown "${shown}")
+# CMake's lists split at semicolons outside brackets: neither may split an entry.
+foreach(text shown help)
+  string(REPLACE ";" "<semicolon>" ${text} "${${text}}")
+  string(REPLACE "[" "<open>" ${text} "${${text}}")
+  string(REPLACE "]" "<close>" ${text} "${${text}}")
+endforeach()
+
+# The help's entries: a line indented by two spaces, and the lines indented
+# further that continue it.
+string(REPLACE "\n" ";" lines "${help}")
+set(entries)
+set(entry "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  [^ ]")
+    list(APPEND entries "${entry}")
+    set(entry "${line}")
+  elseif(line MATCHES "^   +[^ ]" AND NOT entry STREQUAL "")
+    string(APPEND entry " ${line}")
+  else()
+    list(APPEND entries "${entry}")
+    set(entry "")
+  endif()
+endforeach()
+list(APPEND entries "${entry}")
+set(checked 0)
+foreach(entry IN LISTS entries)
+  string(STRIP "${entry}" entry)
+  if(entry STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]+" " " entry "${entry}")
+  string(FIND "${shown}" "${entry}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page does not say: ${entry}")
+  endif()
+  math(EXPR checked "${checked} + 1")
+endforeach()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no options or controls found in --help")
+endif()
