@@ -118,6 +118,11 @@ struct GameState : TLevel {
   bool Player1InGame = false, Player2InGame = false;
   bool OtherPlayerMoving = false, EngineRunning = false;
   std::int32_t OtherLevelScore = 0, OtherTotalScore = 0;
+  // The joining side plays the host's map: the host's file for a level
+  // number, as it last came, is read in place of this side's own file.
+  bool HostLevelHeld = false;
+  std::int32_t HostLevelNumber = 0;
+  std::string HostLevelText;
 
   // Bouncing game-over picture.
   std::int32_t BonesX = 0, BonesY = 0, BonesDX = 0, BonesDY = 0;

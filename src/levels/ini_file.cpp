@@ -33,19 +33,20 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-IniFile IniFile::Read(const std::string& path) {
-  IniFile ini;
+std::string IniFile::ReadText(const std::string& path) {
+  std::string text;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return ini;
+  if (!std::filesystem::is_regular_file(path, ec)) return text;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return ini;
+  if (!in) return text;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  ini.text_.resize(ec ? MaxFileBytes : std::min<std::uintmax_t>(size, MaxFileBytes));
-  in.read(ini.text_.data(), std::streamsize(ini.text_.size()));
-  ini.text_.resize(std::size_t(in.gcount()));
-  ini.Parse();
-  return ini;
+  text.resize(ec ? MaxFileBytes : std::min<std::uintmax_t>(size, MaxFileBytes));
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(std::size_t(in.gcount()));
+  return text;
 }
+
+IniFile IniFile::Read(const std::string& path) { return FromText(ReadText(path)); }
 
 IniFile IniFile::FromText(std::string text) {
   IniFile ini;

@@ -26,6 +26,9 @@ class IniFile {
   // Reads the file once. Anything that is not a readable regular file (missing,
   // a directory, a device) reads as empty.
   static IniFile Read(const std::string& path);
+  // The bytes Read takes of a file: at most MaxFileBytes; nothing when it is
+  // not a readable regular file.
+  static std::string ReadText(const std::string& path);
   static IniFile FromText(std::string text);
 
   // The value of the key, or fallback when the section or the key is absent.

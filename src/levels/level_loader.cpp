@@ -33,6 +33,15 @@ void ClearShotsAndMines(GameState& s) {
   for (int m = 1; m <= MineSlots; ++m) s.Mines[std::size_t(m)].Active = false;
 }
 
+// The joining side of a two-player game reads the host's copy of a level
+// when it has one, so both sides play the same map whatever files they hold.
+IniFile ReadLevelFile(const GameState& s, const std::string& fileName) {
+  const bool joining = !s.SinglePlayer && !s.IsHost;
+  if (joining && s.HostLevelHeld && fileName == LevelFileName(s, s.HostLevelNumber))
+    return IniFile::FromText(s.HostLevelText);
+  return IniFile::Read(fileName);
+}
+
 // The reader proper; a malformed number leaves it by ConversionError, and
 // whatever was read before stays.
 void ReadLevel(Game& g, const std::string& fileName) {
@@ -43,7 +52,7 @@ void ReadLevel(Game& g, const std::string& fileName) {
   s.BricksDestroyed = 0;
   s.StonesDestroyed = 0;
   s.BridgesDestroyed = 0;
-  const IniFile ini = IniFile::Read(fileName);
+  const IniFile ini = ReadLevelFile(s, fileName);
   s.ResultsLevel = s.LevelNumber;
   s.LevelName = ini.ReadString("LevelInfo", "Name", "Default");
   s.DifficultyText = ini.ReadString("LevelInfo", "Difficulty", "Easy");

@@ -143,6 +143,14 @@ class Receiver {
 
   void operator()(const msg::PlayerBack& m) { MarkPlayerBack(g_, m.Player); }
 
+  // Only the joining side plays the host's files; the host keeps its own.
+  void operator()(const msg::LevelFile& m) {
+    if (s_.SinglePlayer || s_.IsHost) return;
+    s_.HostLevelHeld = true;
+    s_.HostLevelNumber = m.Level;
+    s_.HostLevelText = m.Text;
+  }
+
  private:
   TTank& Tank(std::int32_t slot) { return s_.Tanks[std::size_t(slot)]; }
 

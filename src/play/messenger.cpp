@@ -1,8 +1,10 @@
 #include "play/messenger.h"
 
+#include "game/game.h"
 #include "game/game_state.h"
 #include "media/session.h"
 #include "media/sound_list.h"
+#include "play/level_travel.h"
 #include "play/protocol.h"
 
 namespace tl {
@@ -101,16 +103,27 @@ void Messenger::PowerUpTaken(int index, int slot) {
   if (TwoPlayer()) Send(msg::PowerUpTaken{index, slot});
 }
 
+// The level travels just before the message that has the other side load it.
+void Messenger::SendLevelFile(std::int32_t level) {
+  Send(msg::LevelFile{level, LevelTextToSend(LevelFileName(s_, level))});
+}
+
 void Messenger::NewGameStarted(std::int32_t level) {
-  if (Host()) Send(msg::NewGame{level});
+  if (!Host()) return;
+  SendLevelFile(level);
+  Send(msg::NewGame{level});
 }
 
 void Messenger::LevelSkipped(std::int32_t level) {
-  if (Host()) Send(msg::NewGame{level});
+  if (!Host()) return;
+  SendLevelFile(level);
+  Send(msg::NewGame{level});
 }
 
 void Messenger::LevelWon(std::int32_t nextLevel) {
-  if (Host()) Send(msg::LevelWon{nextLevel, 1});
+  if (!Host()) return;
+  SendLevelFile(nextLevel);
+  Send(msg::LevelWon{nextLevel, 1});
 }
 
 void Messenger::ResultsShown() {

@@ -49,6 +49,7 @@ class Messenger : public GameEvents {
   void Send(const R& record);
   void SendTankMove(int slot);
   void SendLevelScores();
+  void SendLevelFile(std::int32_t level);
 
   const GameState& s_;
   Session& net_;

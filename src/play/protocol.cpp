@@ -61,6 +61,21 @@ std::optional<msg::Chat> DecodeText(std::string_view text, const DecodeLimits&) 
   return msg::Chat{std::string(text)};
 }
 
+template <>
+std::string EncodeText(const msg::LevelFile& r) {
+  std::string text;
+  AppendField(text, r.Level);
+  return text + r.Text;
+}
+
+// The level number by the field rule; the file is all after the first
+// semicolon, or nothing when the text has none.
+template <>
+std::optional<msg::LevelFile> DecodeText(std::string_view text, const DecodeLimits&) {
+  const std::size_t end = text.find(';');
+  return msg::LevelFile{MessageField(text, 0), std::string(end == std::string_view::npos ? "" : text.substr(end + 1))};
+}
+
 std::optional<Message> Decode(const Envelope& e, const DecodeLimits& limits) {
   const std::string_view text = e.Text;
   switch (e.Type) {
@@ -85,6 +100,7 @@ std::optional<Message> Decode(const Envelope& e, const DecodeLimits& limits) {
     case MsgPause: return As<msg::Pause>(text, limits);
     case MsgChat: return As<msg::Chat>(text, limits);
     case MsgPlayerBack: return As<msg::PlayerBack>(text, limits);
+    case MsgLevelFile: return As<msg::LevelFile>(text, limits);
     default: return std::nullopt;
   }
 }

@@ -21,6 +21,8 @@ enum MessageType : std::int32_t {
   MsgBlockDestroyed = 7, MsgShotGone = 8, MsgPowerUpTaken = 9, MsgTankStep = 10, MsgNewGame = 12,
   MsgLevelWon = 14, MsgContinue = 15, MsgEngineOn = 16, MsgEngineOff = 17, MsgHomeDestroyed = 18,
   MsgLevelScores = 19, MsgPlayerOut = 20, MsgPlaySound = 21, MsgPause = 22, MsgChat = 23, MsgPlayerBack = 25,
+  // Added to the original protocol; a side that does not know it ignores it.
+  MsgLevelFile = 26,
 };
 
 // The values a field may take. A message with a field outside its range is
@@ -251,6 +253,15 @@ struct Chat {
   bool operator==(const Chat&) const = default;
 };
 
+// The host's level file for a level number, sent just before the message
+// that has the other side load it: "N;" and then the file's bytes as they are.
+struct LevelFile {
+  static constexpr MessageType Type = MsgLevelFile;
+  std::int32_t Level = 0;
+  std::string Text;
+  bool operator==(const LevelFile&) const = default;
+};
+
 struct PlayerBack {
   static constexpr MessageType Type = MsgPlayerBack;
   std::int32_t Player = 0;
@@ -264,7 +275,8 @@ struct PlayerBack {
 using Message = std::variant<msg::TankMove, msg::TankSpawn, msg::ShotFired, msg::PowerUpDropped, msg::TankDestroyed,
                              msg::BlockDestroyed, msg::ShotGone, msg::PowerUpTaken, msg::TankStep, msg::NewGame,
                              msg::LevelWon, msg::Continue, msg::EngineOn, msg::EngineOff, msg::HomeDestroyed,
-                             msg::LevelScores, msg::PlayerOut, msg::PlaySound, msg::Pause, msg::Chat, msg::PlayerBack>;
+                             msg::LevelScores, msg::PlayerOut, msg::PlaySound, msg::Pause, msg::Chat, msg::PlayerBack,
+                             msg::LevelFile>;
 
 // A record's text: each field in its order.
 template <class R>
@@ -289,6 +301,10 @@ template <>
 std::string EncodeText(const msg::Chat& r);
 template <>
 std::optional<msg::Chat> DecodeText(std::string_view text, const DecodeLimits& limits);
+template <>
+std::string EncodeText(const msg::LevelFile& r);
+template <>
+std::optional<msg::LevelFile> DecodeText(std::string_view text, const DecodeLimits& limits);
 
 // The whole block for the session: the envelope round the record's text.
 template <class R>

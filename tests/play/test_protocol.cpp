@@ -53,6 +53,8 @@ TEST(Protocol, EveryRecordGoesOutAsItsTextAndComesBackWhole) {
       {msg::Pause{1}, 22, "1;"},
       {msg::Chat{"3;120 > ;x"}, 23, "3;120 > ;x"},
       {msg::PlayerBack{0}, 25, "0;"},
+      {msg::LevelFile{7, "[LevelInfo]\r\nName=A;B\r\n"}, 26, "7;[LevelInfo]\r\nName=A;B\r\n"},
+      {msg::LevelFile{1, ""}, 26, "1;"},
   };
   for (const WireCase& c : cases) {
     const std::vector<std::uint8_t> block = EncodeAny(c.Record);
@@ -91,9 +93,10 @@ TEST(Protocol, AFieldOutsideItsRangeDropsTheMessage) {
       {MsgTankMove, "0;-99999;2147483647;200;", true}, {MsgEngineOn, "12;", true},
       {MsgPlayerOut, "-3;", true},                {MsgPlayerBack, "7;", true},
       {MsgPause, "x;", true},                    {MsgPlaySound, "0;-70000;99999;", true},
+      {MsgLevelFile, "", true},                  {MsgLevelFile, "x", true},
       // Types the game does not use.
       {1, "0;", false}, {2, "0;", false}, {11, "0;", false}, {13, "0;", false}, {24, "0;", false},
-      {26, "0;", false}, {-15, "0;", false},
+      {27, "0;", false}, {-15, "0;", false},
   };
   for (const Case& c : cases) EXPECT_EQ(Received(c.Type, c.Text).has_value(), c.Kept) << c.Type << " " << c.Text;
 }

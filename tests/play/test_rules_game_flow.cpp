@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/game_flow_fixture.h"
+#include "levels/ini_file.h"
 #include "levels/level_files.h"
 #include "play/protocol.h"
 #include "support/rules_rig.h"
@@ -14,6 +15,11 @@ namespace {
 
 using Sent = std::vector<test::SentMessage>;
 using GameFlow = test::GameFlowOf<test::RulesRig>;
+
+// The message that carries the host's file of level n, as it lies on its disk.
+test::SentMessage LevelFileOf(const GameState& s, std::int32_t n) {
+  return {MsgLevelFile, std::to_string(n) + ";" + IniFile::ReadText(LevelFileName(s, n))};
+}
 
 TEST_F(GameFlow, ANewGameStartsAfreshAtLevelOne) {
   s.Cheated = s.OtherPlayerMoving = s.EngineRunning = s.LocalPlayerOut = true;
@@ -56,7 +62,7 @@ TEST_F(GameFlow, AHostDrawsTheFirstLevelAndTellsTheOtherSide) {
   EXPECT_EQ(s.LevelNumber, 2);
   EXPECT_EQ(UsedLevels(), std::vector<int>{2});
   EXPECT_EQ(s.LevelName, "L2");
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgNewGame, "2;"}}));
+  EXPECT_EQ(rig.Net.Sent, (Sent{LevelFileOf(s, 2), {MsgNewGame, "2;"}}));
 }
 
 TEST_F(GameFlow, TheJoiningSideKeepsTheLevelItWasSent) {
@@ -96,7 +102,7 @@ TEST_F(GameFlow, AWonLevelCarriesThePlayersOnAndShowsTheResults) {
   EXPECT_EQ(s.TotalScore, 620);
   EXPECT_EQ(s.ResultsLevel, 1);  // the results name the level just won
   EXPECT_EQ(s.LevelName, "L1");
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgLevelWon, "2;1;"}, {MsgLevelScores, "120;620;"}}));
+  EXPECT_EQ(rig.Net.Sent, (Sent{LevelFileOf(s, 2), {MsgLevelWon, "2;1;"}, {MsgLevelScores, "120;620;"}}));
 }
 
 TEST_F(GameFlow, SkippingToTheNextLevelStartsTheScoreAfresh) {
@@ -129,7 +135,7 @@ TEST_F(GameFlow, SkippingToTheNextLevelStartsTheScoreAfresh) {
   EXPECT_FALSE(s.Player2InGame);
   EXPECT_EQ(s.EnemyFireOdds, 30);
   EXPECT_TRUE(s.LevelUsed[7]);
-  EXPECT_EQ(rig.Net.Sent, (Sent{{MsgNewGame, "2;"}}));
+  EXPECT_EQ(rig.Net.Sent, (Sent{LevelFileOf(s, 2), {MsgNewGame, "2;"}}));
 }
 
 TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {

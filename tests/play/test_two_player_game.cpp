@@ -149,6 +149,35 @@ TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
   }
 }
 
+// The joining side plays the host's map whatever its own folder holds: a
+// level of another name and other walls, and no second level at all.
+TEST_F(TwoPlayerGame, TheJoiningSidePlaysTheHostsLevelsNotItsOwn) {
+  LevelDir elsewhere;
+  elsewhere.WriteLevel(1, LevelText("Elsewhere", {9, 9, 9, 9, 9}, {{2, 0, 200}, {2, 40, 200}}));
+  join.LevelsDir = elsewhere.ProgramDir() + "levels/";
+  const auto sameMap = [&] {
+    if (host.BlockCount != join.BlockCount) return false;
+    for (std::int32_t i = 0; i < host.BlockCount; ++i) {
+      const TBlock &a = host.Blocks[std::size_t(i)], &b = join.Blocks[std::size_t(i)];
+      if (a.Kind != b.Kind || a.X != b.X || a.Y != b.Y || a.Strength != b.Strength) return false;
+    }
+    return true;
+  };
+  StartPlaying();
+  EXPECT_EQ(join.LevelName, "Outpost");
+  EXPECT_EQ(join.LevelSmall + join.LevelLarge + join.LevelBauta + join.LevelFast + join.LevelSmart, 4);
+  EXPECT_TRUE(sameMap());
+
+  // The host skips to level 2, which the joining side does not have.
+  FormKeyDown(pair.Host.G, Key::F2, false);
+  pair.Tick();
+  EXPECT_EQ(join.LevelNumber, 2);
+  EXPECT_EQ(join.LevelName, "Second Wind");
+  EXPECT_TRUE(sameMap());
+  // The host keeps to its own files, whatever it is sent.
+  EXPECT_FALSE(host.HostLevelHeld);
+}
+
 // Once the host has left, the level goes on the joining side's own draws; with
 // this seed it loses a life on the way and still wins the level alone.
 class HostLeaves : public TwoPlayerGame {
