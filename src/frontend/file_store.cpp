@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "frontend/disk_writes.h"
+#include "frontend/xdg_dirs.h"
 
 namespace tl {
 
@@ -140,15 +141,8 @@ class StoreLock {
 }  // namespace
 
 std::string ConfigDirectory() {
-  const auto env = [](const char* name) -> std::string {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-  };
-  if (std::string dir = env("TAMBERLOCK_CONFIG_DIR"); !dir.empty()) return dir;
-  // Relative XDG paths are invalid and are ignored.
-  if (std::string xdg = env("XDG_CONFIG_HOME"); !xdg.empty() && xdg.front() == '/') return xdg + "/tamberlock";
-  if (std::string home = env("HOME"); !home.empty()) return home + "/.config/tamberlock";
-  return {};
+  if (const char* dir = std::getenv("TAMBERLOCK_CONFIG_DIR"); dir && *dir) return dir;
+  return GameDirectory(std::getenv, "XDG_CONFIG_HOME", ".config", "");
 }
 
 std::string EncodeStore(const StoreContents& contents) {

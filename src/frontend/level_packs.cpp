@@ -8,13 +8,7 @@
 namespace tl {
 
 std::string PacksDirectory(const EnvironmentLookup& env) {
-  const auto value = [&](const char* name) -> std::string {
-    const char* v = env(name);
-    return v ? v : "";
-  };
-  if (std::string xdg = value("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/') return xdg + "/tamberlock/packs";
-  if (std::string home = value("HOME"); !home.empty()) return home + "/.local/share/tamberlock/packs";
-  return {};
+  return GameDirectory(env, "XDG_DATA_HOME", ".local/share", "packs");
 }
 
 bool ValidPackName(const std::string& name) {

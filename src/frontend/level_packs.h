@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/xdg_dirs.h"
+
 namespace tl {
 
-using EnvironmentLookup = std::function<const char*(const char*)>;
 
 // $XDG_DATA_HOME/tamberlock/packs, else ~/.local/share/tamberlock/packs;
 // empty when neither is known. A relative XDG_DATA_HOME is ignored.

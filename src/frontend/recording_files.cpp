@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "frontend/disk_writes.h"
+#include "frontend/xdg_dirs.h"
 
 namespace tl {
 
@@ -51,14 +52,7 @@ bool KeptName(const std::string& name, std::string& stamp, long& n) {
 }  // namespace
 
 std::string KeptGamesDirectory(const std::function<const char*(const char*)>& env) {
-  const auto get = [&](const char* name) -> std::string {
-    const char* v = env(name);
-    return v ? v : "";
-  };
-  // Relative XDG paths are invalid and are ignored.
-  if (std::string xdg = get("XDG_STATE_HOME"); !xdg.empty() && xdg.front() == '/') return xdg + "/tamberlock/games";
-  if (std::string home = get("HOME"); !home.empty()) return home + "/.local/state/tamberlock/games";
-  return {};
+  return GameDirectory(env, "XDG_STATE_HOME", ".local/state", "games");
 }
 
 FileKind KindOfFile(const std::string& path) {
