@@ -275,17 +275,22 @@ ServiceResult EnetService::JoinSession(const FoundSession& session, const std::s
     }
     joining_ = nullptr;
     if (!welcomed) {
-      closing_ = true;
-      enet_host_destroy(host_);
-      closing_ = false;
-      host_ = nullptr;
-      members_.clear();
-      slots_.clear();
+      DestroyHost();
       return ServiceResult::Failed;
     }
   }
   StartKeeper();
   return ServiceResult::Done;
+}
+
+// The ENet host goes, and with it every peer and what was known of them.
+void EnetService::DestroyHost() {
+  closing_ = true;
+  enet_host_destroy(host_);
+  closing_ = false;
+  host_ = nullptr;
+  members_.clear();
+  slots_.clear();
 }
 
 // The host's answer to this side's greeting: this side's identifier and the
@@ -375,13 +380,8 @@ void EnetService::Shutdown(bool goodbye) {
     for (std::size_t i = 0; i < host_->peerCount; ++i)
       if (connected(&host_->peers[i])) enet_peer_disconnect_now(&host_->peers[i], Goodbye);
   }
-  closing_ = true;
-  enet_host_destroy(host_);
-  closing_ = false;
-  host_ = nullptr;
-  members_.clear();
+  DestroyHost();
   foundAtJoining_.clear();
-  slots_.clear();
   joining_ = nullptr;
   ready_.clear();
   readyBytes_ = 0;

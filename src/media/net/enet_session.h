@@ -124,6 +124,7 @@ class EnetService : public SessionService {
   void OnMemberFrame(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnGreeting(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnDisconnect(_ENetPeer* peer);
+  void DestroyHost();
   void Welcome(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void Queue(ServiceEvent event, _ENetPeer* from);
   void SendAway(_ENetPeer* peer, Refusal why);
