@@ -23,6 +23,7 @@
 #include "frontend/main_form.h"
 #include "frontend/program_recording.h"
 #include "frontend/two_player_start.h"
+#include "play/two_player.h"
 #include "frontend/ui/demo_player.h"
 #include "frontend/window_settings.h"
 #include "frontend/ui/dialogs.h"
@@ -47,8 +48,8 @@ std::string ProgramDirectory() {
   return dir;
 }
 
-void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, tl::SdlDisplay& display,
-                 Uint32 gameWindow) {
+void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, tl::SdlInput& secondInput,
+                 tl::SdlDisplay& display, Uint32 gameWindow) {
   // Key events reach the game's handlers before anything else in the window.
   const tl::WindowKeyEvent key = tl::GameWindowKeyEvent(e, gameWindow);
   switch (key.Type) {
@@ -59,7 +60,9 @@ void HandleEvent(const SDL_Event& e, tl::MainForm& form, tl::SdlInput& input, tl
       return;
     case tl::WindowKeyEvent::None: break;
   }
-  if (input.HandleDeviceEvent(e)) return;
+  // A joystick plugged in or pulled out: each player's looks again.
+  const bool first = input.HandleDeviceEvent(e);
+  if (secondInput.HandleDeviceEvent(e) || first) return;
   switch (e.type) {
     case SDL_QUIT:
       form.CloseMainWindow();
@@ -180,7 +183,10 @@ int main(int argc, char** argv) {
 
     tl::SdlSoundList sound;
     tl::SdlInput input(display.Window());
+    tl::SdlInput secondInput(display.Window(), true);  // two players on this computer
+    input.PairWith(secondInput);
     input.Joystick().OpenFirst();
+    secondInput.Joystick().OpenFirst();
     const Uint32 gameWindow = SDL_GetWindowID(display.Window());
     // The network's helper thread wakes the loop with an event of its own.
     const Uint32 netWake = SDL_RegisterEvents(1);
@@ -200,14 +206,17 @@ int main(int argc, char** argv) {
     tl::ui::ImGuiInputBox nameBox(gameOwner);
     tl::RecordedInput keys(input);
     tl::GameRecorder recorder(recording, keys);
-    tl::MainForm form({surface, sound, keys, net, clock, boxes}, {&registry, &nameBox});
+    tl::MainForm form({surface, sound, keys, net, clock, boxes, &secondInput}, {&registry, &nameBox});
     form.FormCreate(gameFiles, SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
     tl::ConnectSession(net, form);
     // The settings dialog comes before the main window is shown; a two-player
     // choice opens the session through the wizard.
-    if (tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp}, SkipSettingsDialog(options),
-                                   {tl::PacksDirectory(std::getenv), options.LevelsDir.has_value()})) {
+    const tl::PlayChoice choice =
+        tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp}, SkipSettingsDialog(options),
+                                   {tl::PacksDirectory(std::getenv), options.LevelsDir.has_value()});
+    if (choice == tl::PlayChoice::ThisComputer) tl::StartTwoPlayersHere(form.G);
+    if (choice == tl::PlayChoice::Network) {
       std::vector<tl::SessionProvider*> offered;
       for (const auto& p : providers) offered.push_back(p.get());
       tl::ui::ClassicBoxes wizardErrors(tl::ui::Owner{});
@@ -223,7 +232,11 @@ int main(int argc, char** argv) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
-    if (!recording.Empty()) recorder.Start(form, "levels " + form.S.LevelsDir);
+    // A recording holds one player's controls: two players on this computer are not recorded.
+    if (!recording.Empty() && form.S.SameComputer)
+      std::fprintf(stderr, "tamberlock: a game of two players on one computer is not recorded\n");
+    else if (!recording.Empty())
+      recorder.Start(form, "levels " + form.S.LevelsDir);
     // A start in full screen (asked for, or as the player left the game) is
     // made before the window is shown: it then shows full screen from the first.
     if (tl::StartsFullScreen(options.Display, tl::RegistryRead(registry, tl::FullScreenValueName)))
@@ -236,7 +249,7 @@ int main(int argc, char** argv) {
     const auto dispatch = [&](const SDL_Event& e) {
       FollowFocus(e, focusMoved);
       if (e.type == netWake || chat.HandleEvent(e)) return;
-      HandleEvent(e, form, input, display, gameWindow);
+      HandleEvent(e, form, input, secondInput, display, gameWindow);
     };
     while (!form.CloseRequested()) {
       SDL_Event e;

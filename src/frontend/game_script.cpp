@@ -13,16 +13,30 @@
 #include "levels/level_files.h"
 #include "media/keyboard_map.h"
 #include "play/messages_in.h"
+#include "play/two_player.h"
 
 namespace tl {
 
+namespace {
+
+// A joystick's axes as the input states they set.
+InputBits AxisStates(std::int32_t x, std::int32_t y) {
+  InputBits bits;
+  if (x < 0) bits.set(IsLeft);
+  if (x > 0) bits.set(IsRight);
+  if (y < 0) bits.set(IsUp);
+  if (y > 0) bits.set(IsDown);
+  return bits;
+}
+
+}  // namespace
+
 InputBits ScriptInput::Poll() {
-  InputBits bits = KeyboardStates([&](Key k) { return Held.count(k) > 0; });
-  if (JoyX < 0) bits.set(IsLeft);
-  if (JoyX > 0) bits.set(IsRight);
-  if (JoyY < 0) bits.set(IsUp);
-  if (JoyY > 0) bits.set(IsDown);
-  return bits | Buttons;
+  return KeyboardStates([&](Key k) { return Held.count(k) > 0; }) | AxisStates(JoyX, JoyY) | Buttons;
+}
+
+InputBits ScriptSecondInput::Poll() {
+  return SecondKeyboardStates([&](Key k) { return held_.count(k) > 0; }) | AxisStates(JoyX, JoyY) | Buttons;
 }
 
 namespace {
@@ -37,6 +51,9 @@ constexpr NamedKey Keys[] = {
     {"X", Key::X},         {"H", Key::H},         {"J", Key::J},   {"K", Key::K},       {"L", Key::L},
     {"F1", Key::F1},       {"F2", Key::F2},       {"F5", Key::F5}, {"F6", Key::F6},     {"F7", Key::F7},
     {"F8", Key::F8},       {"F9", Key::F9},
+    // The second player's, with two players on one computer.
+    {"W", Key::W},         {"A", Key::A},         {"S", Key::S},   {"D", Key::D},       {"LCtrl", Key::LCtrl},
+    {"LShift", Key::LShift},
 };
 
 Key KeyNamed(const std::string& name) {
@@ -192,7 +209,9 @@ void GameScript::Execute(const std::string& line) {
       if (args[0] == "single") s.SinglePlayer = true, s.IsHost = false, s.LocalPlayer = 0;
       else if (args[0] == "host") s.SinglePlayer = false, s.IsHost = true, s.LocalPlayer = 0;
       else if (args[0] == "join") s.SinglePlayer = false, s.IsHost = false, s.LocalPlayer = 1;
+      else if (args[0] == "local") StartTwoPlayersHere(form_.G);
       else throw ScriptError("unknown mode '" + args[0] + "'");
+      if (args[0] != "local") s.SameComputer = false;
     } else if (cmd == "setting") {
       want(2, 2);
       Setting(args[0], args[1]);
@@ -225,11 +244,16 @@ void GameScript::Execute(const std::string& line) {
       want(2, 2);
       input_.JoyX = static_cast<std::int32_t>(Number(args[0], -1000, 1000));
       input_.JoyY = static_cast<std::int32_t>(Number(args[1], -1000, 1000));
-    } else if (cmd == "joybutton") {
+    } else if (cmd == "joybutton" || cmd == "joybutton2") {
       want(2, 2);
       const int n = static_cast<int>(Number(args[0], 1, 32));
-      if (args[1] != "down" && args[1] != "up") throw ScriptError("joybutton wants down or up");
-      input_.Buttons.set(std::size_t(Button(n)), args[1] == "down");
+      if (args[1] != "down" && args[1] != "up") throw ScriptError(cmd + " wants down or up");
+      InputBits& buttons = cmd == "joybutton" ? input_.Buttons : input_.Second.Buttons;
+      buttons.set(std::size_t(Button(n)), args[1] == "down");
+    } else if (cmd == "joy2") {
+      want(2, 2);
+      input_.Second.JoyX = static_cast<std::int32_t>(Number(args[0], -1000, 1000));
+      input_.Second.JoyY = static_cast<std::int32_t>(Number(args[1], -1000, 1000));
     } else if (cmd == "tick") {
       want(0, 1);
       for (std::int64_t n = args.empty() ? 1 : Number(args[0], 0, 100000000); n > 0 && !stopped_; --n) Tick();
@@ -310,6 +334,7 @@ void GameScript::Poke(const std::string& rest) {
     if (a[0] == "BlockCount") Number(value, 0, MaxBlocks);
     Setter set{a[0], value};
     VisitScalars(s, set);
+    VisitSecondPlayer(s, set);
     // Scalars outside the visited list: BlockCount is dumped beside the blocks.
     if (a[0] == "ShowBackground") set.found = true, s.ShowBackground = Number(value, 0, 1) == 1;
     if (a[0] == "BlockCount") set.found = true, s.BlockCount = static_cast<std::int32_t>(Number(value));

@@ -19,6 +19,19 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The second player's controls, with two players on one computer: their keys
+// among those the script holds, and the second joystick.
+class ScriptSecondInput : public InputSource {
+ public:
+  explicit ScriptSecondInput(const std::set<Key>& held) : held_(held) {}
+  std::int32_t JoyX = 0, JoyY = 0;
+  InputBits Buttons;
+  InputBits Poll() override;
+
+ private:
+  const std::set<Key>& held_;
+};
+
 // The keyboard and the joystick as the script holds them.
 class ScriptInput : public InputSource {
  public:
@@ -26,6 +39,7 @@ class ScriptInput : public InputSource {
   std::int32_t JoyX = 0, JoyY = 0;
   InputBits Buttons;
   InputBits Poll() override;
+  ScriptSecondInput Second{Held};
 };
 
 // The script's name of a key (`Left`, `F1`); nothing for a key scripts do not name.

@@ -68,7 +68,8 @@ void HighScoreTable::Write(Store& store) const {
   RegistryWrite(store, values);
 }
 
-bool HighScoreTable::Offer(InputBox& box, std::int32_t totalScore, std::int32_t levelsWon, bool cheated) {
+bool HighScoreTable::Offer(InputBox& box, std::int32_t totalScore, std::int32_t levelsWon, bool cheated,
+                           const std::string& player) {
   if (Entries.empty()) return false;
   // An equal score goes below the one already there.
   const auto place = std::find_if(Entries.begin(), Entries.end(), [&](const HighScoreEntry& e) { return e.Score < totalScore; });
@@ -79,7 +80,8 @@ bool HighScoreTable::Offer(InputBox& box, std::int32_t totalScore, std::int32_t 
   std::string start;
   std::string name;
   for (;;) {
-    const InputBox::Answer answer = box.Ask(HighScoreCaption, HighScorePrompt, start, limit);
+    const InputBox::Answer answer =
+        box.Ask(player.empty() ? HighScoreCaption : HighScoreCaption + " (" + player + ")", HighScorePrompt, start, limit);
     if (answer.Pressed == InputBox::Button::Unavailable) return false;
     if (answer.Pressed == InputBox::Button::Cancel) continue;
     if (!Blank(answer.Text)) {

@@ -38,7 +38,9 @@ struct HighScoreTable {
   void Write(Store& store) const;
   // A game has ended: a score that beats a place asks for the player's name
   // and takes that place, unless the player cheated. True when the name was asked.
-  bool Offer(InputBox& box, std::int32_t totalScore, std::int32_t levelsWon, bool cheated);
+  // With two players on one computer `player` names whose entry it is, after the caption.
+  bool Offer(InputBox& box, std::int32_t totalScore, std::int32_t levelsWon, bool cheated,
+             const std::string& player = {});
 };
 
 // One stored place as it is read back.

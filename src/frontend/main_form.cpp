@@ -16,12 +16,23 @@ std::string WithTrailingSeparator(const std::string& dir) {
   return dir + "/";
 }
 
+namespace {
+InputSource& NoSecondKeys() {
+  static NoInput none;
+  return none;
+}
+}  // namespace
+
 MainForm::MainForm(Platform p, FrontEnd f)
     : DXInput(p.Keys),
+      SecondInput(p.SecondKeys ? *p.SecondKeys : NoSecondKeys()),
       Wire(S, p.Net),
-      G{S, p.Display, p.Sound, DXInput, Wire, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this},
+      Events(S, Wire),
+      G{S, p.Display, p.Sound, DXInput, Events, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this, &SecondInput},
+      Seat(G),
       registry_(f.Registry ? *f.Registry : noStore_),
       nameBox_(f.NameBox ? *f.NameBox : noBoxes_) {
+  Events.SetSecondPlayer(Seat);
   Attach(G);
   DXTimer.SetInterval(31);
 }
@@ -46,7 +57,14 @@ void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
 
 void MainForm::FormClose() { HighScores.Write(registry_); }
 
-bool MainForm::OfferHighScore() { return HighScores.Offer(nameBox_, S.TotalScore, S.LevelsWon, S.Cheated); }
+// With two players on this computer each entry says whose it is.
+bool MainForm::OfferHighScore() {
+  return HighScores.Offer(nameBox_, S.TotalScore, S.LevelsWon, S.Cheated, S.SameComputer ? "Player 1" : "");
+}
+
+bool MainForm::OfferSecondPlayerHighScore() {
+  return S.SameComputer && HighScores.Offer(nameBox_, S.OtherTotalScore, S.LevelsWon, S.Cheated, "Player 2");
+}
 
 void MainForm::DXDrawInitialize() {
   G.EnableFrameTimer(true);

@@ -14,7 +14,9 @@
 #include "media/dx_play.h"
 #include "media/keys.h"
 #include "play/chat_form.h"
+#include "play/events_by_mode.h"
 #include "play/messenger.h"
+#include "play/second_player.h"
 
 namespace tl {
 
@@ -26,6 +28,8 @@ struct Platform {
   Session& Net;
   Clock& Time;
   MessageBoxes& Boxes;
+  // The second player's keys and joystick, for two players on this computer.
+  InputSource* SecondKeys = nullptr;
 };
 
 // The windows and the store of the front end. Left out, nothing is stored
@@ -47,11 +51,15 @@ class MainForm : public LevelFlow {
   GameTimer Timer1{5000};
   GameTimer Timer2{1000};
   InputDevice DXInput;
+  InputDevice SecondInput;  // the second player's, with two players on this computer
   HighScoreTable HighScores;
   DisplaySettings DXDraw;
   // Tells the other player what happened here, in a two-player game.
   Messenger Wire;
+  EventsByMode Events;
   Game G;
+  // Keeps the second player's counters, with two players on this computer.
+  SecondPlayer Seat;
 
   // Start-up of the main window: state, the high-score table, places, the
   // random seed. The settings dialog follows (see PlayType).
@@ -96,6 +104,7 @@ class MainForm : public LevelFlow {
   void ShowChat() override { Chatform.Show(); }
   void AppendChatLine(const std::string& line) override { Chatform.Append(line); }
   bool OfferHighScore() override;
+  bool OfferSecondPlayerHighScore() override;
 
  private:
   void Heard(const HandledEvent& event) {

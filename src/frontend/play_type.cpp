@@ -140,6 +140,13 @@ void PlayType::KeyDown(DialogKey key) {
   }
 }
 
+PlayChoice PlayType::Chosen() const {
+  if (result_ != Result::Ok) return PlayChoice::OnePlayer;
+  if (RadioGroup1 == 1) return PlayChoice::Network;
+  if (RadioGroup1 == 2) return PlayChoice::ThisComputer;
+  return PlayChoice::OnePlayer;
+}
+
 std::int32_t PlayType::ShownTankCount() const {
   if (ComboBox1 < 0 || ComboBox1 >= std::int32_t(TankCounts.size())) return 6;
   return NumberOr(TankCounts[std::size_t(ComboBox1)], 6);

@@ -46,16 +46,20 @@ enum class PlayTypeControl {
   RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, ComboBox2, BitBtn1
 };
 
+// The game the dialog leads to: one player, two over the network, or two on this computer.
+enum class PlayChoice { OnePlayer, Network, ThisComputer };
+
 enum class DialogKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Other };
 
 class PlayType {
  public:
   static constexpr const char* Caption = "Tamberlock";
-  // The level pack's group sits below the others, so the dialog is taller
-  // than its first 349 pixels by that group.
-  static constexpr std::int32_t ClientWidth = 193, ClientHeight = 405;
+  // The level pack's group sits below the others, and the play mode has a
+  // third choice, so the dialog is taller than its first 349 pixels by both.
+  static constexpr std::int32_t ClientWidth = 193, ClientHeight = 427;
   static constexpr const char* ShippedLevels = "Shipped levels";
-  static constexpr std::array<const char*, 2> PlayModes{"Single player mode", "Multiplayer mode"};
+  static constexpr std::array<const char*, 3> PlayModes{"Single player mode", "Multiplayer mode",
+                                                        "Two players on this computer"};
   static constexpr std::array<const char*, 3> BitCounts{"8", "16", "24"};
   static constexpr std::array<const char*, 8> TankCounts{"2", "3", "4", "5", "6", "7", "8", "9"};
 
@@ -87,6 +91,7 @@ class PlayType {
   void PressCloseBox();
   bool Closed() const { return result_ != Result::Open; }
   bool Multiplayer() const { return result_ == Result::Ok && RadioGroup1 == 1; }
+  PlayChoice Chosen() const;
 
   // The number of enemy tanks the list shows: 6 when it shows none.
   std::int32_t ShownTankCount() const;

@@ -52,6 +52,10 @@ void WriteStateBody(std::ostream& o, MainForm& form) {
   WriteRecords(o, "SavedPlayers", s.SavedPlayers, 0, 2, [](TTank& t, Writer& w) { VisitTank(t, w); });
   Writer w{o, false};
   VisitScalars(s, w);
+  if (s.SameComputer) {
+    VisitSecondPlayer(s, w);
+    WriteRecords(o, "OtherMines", s.Mines, MineSlots + 1, 2 * MineSlots + 1, [](TMine& t, Writer& w) { VisitMine(t, w); });
+  }
   o << ",\"Timers\":{\"DXTimer\":" << JsonBool(form.DXTimer.Enabled()) << ",\"Timer1\":"
     << JsonBool(form.Timer1.Enabled()) << ",\"Timer2\":" << JsonBool(form.Timer2.Enabled())
     << ",\"Interval\":" << form.DXTimer.Interval() << "}}";

@@ -14,12 +14,21 @@ namespace tl {
 
 namespace {
 
+// With two players on this computer either player's start button goes on.
+bool SecondPlayerStarts(Game& g) {
+  if (!g.S.SameComputer || !g.SecondInput) return false;
+  if (!ReadCommand(*g.SecondInput).Start) return false;
+  UseUp(*g.SecondInput, Press::Start);
+  return true;
+}
+
 void ResultsTick(Game& g) {
   PaintResults(g);
   if (ReadCommand(g.Input).Start) {
     UseUp(g.Input, Press::Start);
     g.S.StartRequested = true;
   }
+  if (SecondPlayerStarts(g)) g.S.StartRequested = true;
   if (g.S.StartRequested) {
     g.S.ShowResults = false;
     g.Flow.LoadLevel(LevelFileName(g.S, g.S.LevelNumber));
@@ -33,6 +42,7 @@ void IntroTick(Game& g) {
     g.Events.Continued();
     g.S.StartRequested = true;
   }
+  if (SecondPlayerStarts(g)) g.S.StartRequested = true;
   if (g.S.IntroY < 151 || g.S.StartRequested) {
     StartLevelPlay(g);
   } else {
@@ -51,20 +61,24 @@ void TitleTick(Game& g) {
   }
 }
 
-// The player steers on, or stands with the engine idling.
+// The player steers on, or stands with the engine idling. The second player
+// on this computer shares the one engine sound: it idles only when neither
+// player steers, and this side's player has had their say first.
 void Steer(Game& g, int slot, int dir) {
   GameState& s = g.S;
+  const bool second = SecondPlayerHere(s, slot);
+  bool& running = second ? s.OtherEngineRunning : s.EngineRunning;
   if (dir != NoDirection) {
     g.Sound.SetFrequency(WaveLiten, 22000);
-    if (!s.EngineRunning) {
-      s.EngineRunning = true;
+    if (!running) {
+      running = true;
       g.Events.EngineStarted(slot);
     }
     StepTank(g, slot, dir);
   } else {
-    s.EngineRunning = false;
+    running = false;
     g.Events.EngineIdle(slot);
-    g.Sound.SetFrequency(WaveLiten, 19000);
+    if (!second || !s.EngineRunning || s.LocalPlayerOut) g.Sound.SetFrequency(WaveLiten, 19000);
   }
 }
 
@@ -98,10 +112,22 @@ void WorldUpdate(Game& g) {
   }
 }
 
+// The second player on this computer steers slot 1 from their own controls;
+// out of the game, their start button brings them back.
+void SecondPlayerControl(Game& g) {
+  if (!g.S.SameComputer || !g.SecondInput) return;
+  if (!g.S.OtherPlayerOut) {
+    PlayerControl(g, 1, *g.SecondInput);
+  } else if (SecondPlayerStarts(g)) {
+    g.Flow.SecondPlayerBack();
+  }
+}
+
 void PlayTick(Game& g) {
   PaintGround(g);
   PaintHome(g);
   if (!g.S.LocalPlayerOut) PlayerControl(g, g.S.LocalPlayer, g.Input);
+  SecondPlayerControl(g);
   WorldUpdate(g);
   PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();
@@ -116,8 +142,9 @@ void StartLevelPlay(Game& g) {
   // tank comes by a message that leaves the count alone.
   s.Tanks[std::size_t(s.LocalPlayer)].MinesLaid = 0;
   if (g.Authoritative()) {
-    g.Flow.PlacePlayerTank(0, 200, 440);
-    if (g.TwoPlayer()) g.Flow.PlacePlayerTank(1, 400, 440);
+    // Two players on this computer: a player who is out stays off the field.
+    if (!(s.SameComputer && s.LocalPlayerOut)) g.Flow.PlacePlayerTank(0, 200, 440);
+    if (g.TwoPlayer() && !(s.SameComputer && s.OtherPlayerOut)) g.Flow.PlacePlayerTank(1, 400, 440);
     SpawnEnemy(g, 0);
     SpawnEnemy(g, 1);
     if (s.SimultanTanks > 2) {
@@ -156,6 +183,7 @@ void Timer2Timer(Game& g) {
     if (s.HomeShield == 0) g.Sound.Play(WaveSweepDown);
   }
   if (!s.Shots[std::size_t(s.LocalPlayer)].Active) s.Tanks[std::size_t(s.LocalPlayer)].ShotInFlight = false;
+  if (s.SameComputer && !s.Shots[1].Active) s.Tanks[1].ShotInFlight = false;
   for (TPowerUp& p : s.PowerUps) {
     if (!p.Present) continue;
     p.SecondsLeft -= 1;

@@ -26,6 +26,8 @@ struct Game {
   GameTimer& Timer2;  // one-second level timer
   MessageBoxes& Boxes;
   Hooks& Flow;
+  // The second player's controls when two players share this computer.
+  InputDevice* SecondInput = nullptr;
 
   bool TwoPlayer() const { return !S.SinglePlayer; }
   // The side that decides: a one-player game, or the host of a two-player game.

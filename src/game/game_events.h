@@ -26,6 +26,7 @@ class GameEvents {
   // Shots.
   virtual void ShotFired(int /*slot*/) {}
   virtual void ShotGone(int /*slot*/) {}
+  virtual void MineLaid(int /*mine*/, int /*slot*/) {}     // by the player of that slot
   virtual void MineWentOff(int /*mine*/, int /*slot*/) {}  // under the tank of that slot
 
   // The map and the home base.

@@ -22,7 +22,7 @@ enum PowerUpKind : std::uint8_t {
 constexpr int TankSlots = 12;
 constexpr int FirstEnemySlot = 2;
 constexpr int ShotSlots = 12;
-constexpr int MineSlots = 3;   // numbered 1..3
+constexpr int MineSlots = 3;   // each player's, numbered 1..3 (the second player's here 4..6)
 constexpr int MaxBlocks = 401;
 constexpr int PowerUpSlots = 6;
 constexpr int MaxRandomLevels = 100;  // LevelUsed covers levels 1..100
@@ -92,7 +92,9 @@ struct TLevel {
 struct GameState : TLevel {
   std::array<TTank, TankSlots> Tanks{};
   std::array<TShot, ShotSlots> Shots{};
-  std::array<TMine, MineSlots + 1> Mines{};  // Mines[1..3]; slot 0 is never used
+  // Mines[1..3] are this side's player's; with two players on this computer
+  // Mines[4..6] are the second player's. Slot 0 is never used.
+  std::array<TMine, 2 * MineSlots + 1> Mines{};
   std::array<TBlock, MaxBlocks> Blocks{};
   std::int32_t BlockCount = 0;
   std::array<TPowerUp, PowerUpSlots> PowerUps{};
@@ -118,6 +120,12 @@ struct GameState : TLevel {
   bool Player1InGame = false, Player2InGame = false;
   bool OtherPlayerMoving = false, EngineRunning = false;
   std::int32_t OtherLevelScore = 0, OtherTotalScore = 0;
+  // Two players on this computer: one world, both tanks steered here. The
+  // second player (slot 1) keeps their own counters here, beside the scores
+  // above, as the joining side of a network game keeps its own.
+  bool SameComputer = false;
+  std::int32_t OtherLives = 0, OtherShotsFired = 0;
+  bool OtherPlayerOut = false, OtherEngineRunning = false;
   // The joining side plays the host's map: the host's file for a level
   // number, as it last came, is read in place of this side's own file.
   bool HostLevelHeld = false;
@@ -149,6 +157,16 @@ struct GameState : TLevel {
 // A level is being played on the screen: not its intro, not the results
 // (Playing stays set behind them and the next intro), not a game over.
 inline bool LevelInPlay(const GameState& s) { return s.Playing && !s.ShowResults && !s.LevelIntro && !s.GameOver; }
+
+// The second player's slot when two players share this computer; slot 1 is
+// otherwise the other side's, and never steered here.
+inline bool SecondPlayerHere(const GameState& s, int slot) { return s.SameComputer && slot == 1; }
+// Whose the mine of a slot of the table is.
+inline int MineOwner(const GameState& s, int mine) { return mine > MineSlots ? 1 : s.LocalPlayer; }
+// A player out of the game: this side's, or the second player's here.
+inline bool PlayerIsOut(const GameState& s, int slot) {
+  return slot == s.LocalPlayer ? s.LocalPlayerOut : SecondPlayerHere(s, slot) && s.OtherPlayerOut;
+}
 
 // Two boxes overlap when they share at least one pixel; touching is not enough.
 // Worked in 64 bits, so a position or speed a message brought can never overflow it.

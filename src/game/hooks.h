@@ -19,6 +19,10 @@ class Hooks {
 
   // The windows around the game.
   virtual bool OfferHighScore() { return false; }
+  // Two players on this computer: the second player's entry, and the second
+  // player's start button while they are out.
+  virtual bool OfferSecondPlayerHighScore() { return false; }
+  virtual void SecondPlayerBack() {}
   virtual void CloseMainWindow() {}
   virtual void ShowChat() {}
   // A line for the chat window's log: the sender's name, " > ", the text.

@@ -12,7 +12,7 @@ namespace {
 TTank* OwnTankInPlay(Game& g, int slot) {
   GameState& s = g.S;
   TTank& own = s.Tanks[std::size_t(slot)];
-  if (!LevelInPlay(s) || s.LocalPlayerOut || !own.Alive || !g.DXTimer.Enabled()) return nullptr;
+  if (!LevelInPlay(s) || PlayerIsOut(s, slot) || !own.Alive || !g.DXTimer.Enabled()) return nullptr;
   return &own;
 }
 
@@ -27,6 +27,8 @@ void FireOwnShot(Game& g, int slot) {
   TTank* own = OwnTankInPlay(g, slot);
   if (!own || own->ShotInFlight) return;
   FireShot(g, slot);
+  // The second player on this computer is charged where the shot is heard of.
+  if (slot != g.S.LocalPlayer) return;
   g.S.LevelScore -= 1;
   g.S.ShotsFired += 1;
 }
@@ -37,10 +39,13 @@ void LayOwnMine(Game& g, int slot) {
   // A tank that came back may find its three earlier mines still lying:
   // then the press lays nothing and costs nothing.
   own->MinesLaid += 1;
-  if (LayMine(g, slot))
-    g.S.LevelScore -= 1;
-  else
+  const int mine = LayMine(g, slot);
+  if (mine == 0) {
     own->MinesLaid -= 1;
+    return;
+  }
+  if (slot == g.S.LocalPlayer) g.S.LevelScore -= 1;
+  g.Events.MineLaid(mine, slot);
 }
 
 }  // namespace tl

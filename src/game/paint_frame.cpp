@@ -94,14 +94,15 @@ void PaintShots(Game& g) {
 }
 
 void PaintMines(Game& g) {
-  for (int m = 1; m <= MineSlots; ++m) {
+  for (int m = 1; m <= 2 * MineSlots; ++m) {
     const TMine& mine = g.S.Mines[std::size_t(m)];
     if (mine.Active) g.Display.Draw(SprMina, mine.X, mine.Y);
   }
 }
 
 void PaintTanks(Game& g) {
-  for (const TTank& t : g.S.Tanks) {
+  for (int slot = 0; slot < TankSlots; ++slot) {
+    const TTank& t = g.S.Tanks[std::size_t(slot)];
     if (!t.Alive) continue;
     const int body = TankSprite(t);
     if (body >= 0) g.Display.Draw(body, t.X, t.Y);
@@ -110,6 +111,12 @@ void PaintTanks(Game& g) {
       if (t.Speed > 2) g.Display.Draw(SpeedOverlay[d], t.X, t.Y);
       if (t.Armour > 1) g.Display.Draw(ShieldOverlay[d], t.X, t.Y);
       if (t.Terrain == TerrainHover) g.Display.Draw(HoverOverlay[d], t.X, t.Y);
+    }
+    // A player's tank carries its player's badge, so it never looks like a small enemy.
+    if (slot < FirstEnemySlot) {
+      const int badge = slot == 0 ? SprPlayer1Marker : SprPlayer2Marker;
+      g.Display.Draw(badge, PixelSum(t.X, Centred(t.Width, g.Display.ItemWidth(badge))),
+                     PixelSum(t.Y, Centred(t.Height, g.Display.ItemHeight(badge))));
     }
     if (t.CarriesPowerUp) g.Display.Draw(SprPowerup, t.X, t.Y);
   }
@@ -160,7 +167,22 @@ void PaintHud(Game& g) {
     c.SetSize(10);
     c.TextOut(15, 442, std::to_string(own.Armour));
   }
+  // The second player on this computer has their lives and armour at the right.
+  if (s.SameComputer) {
+    c.SetColor(White);
+    c.SetSize(12);
+    c.TextOut(540, 456, std::to_string(s.OtherLives));
+    if (s.Tanks[1].Armour > 1 && s.Tanks[1].Alive) {
+      c.SetColor(Cyan);
+      c.SetSize(10);
+      c.TextOut(525, 442, std::to_string(s.Tanks[1].Armour));
+    }
+  }
   g.Display.EndText();
+  if (s.SameComputer) {
+    g.Display.Draw(SprPlayer2Marker, 502, 461);
+    g.Display.Draw(SprStrvs, 520, 460);
+  }
 }
 
 void PaintOverGround(Game& g) {
@@ -225,6 +247,13 @@ void StepBones(Game& g) {
   text.assign("Your score: ");
   text += std::to_string(s.TotalScore);
   c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), s.BonesY + bh, text);
+  // Two players on this computer: once both are out, the second player's score below.
+  if (s.SameComputer && s.GameOver) {
+    text.assign("P2 score: ");
+    text += std::to_string(s.OtherTotalScore);
+    c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), s.BonesY + bh + 28,
+              text);
+  }
   g.Display.EndText();
 }
 

@@ -7,7 +7,7 @@ namespace tl {
 // Only one ammunition holds at a time: the last one taken wins, a raised shot
 // speed stays.
 void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t, PowerUpTaker taker) {
-  const bool here = taker == PowerUpTaker::ThisSide;
+  const bool here = taker != PowerUpTaker::OtherSide;
   switch (kind) {
     case PuSpeed:
       if (t.Speed < 4) t.Speed += 1;
@@ -23,7 +23,8 @@ void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t, PowerUpTaker taker)
     case PuHardAmmo: t.AmmoKind = AmmoHard; break;
     case PuHomeShield: s.HomeShield += 20; break;
     case PuExtraLife:
-      if (here) s.Lives += 1;
+      if (taker == PowerUpTaker::ThisSide) s.Lives += 1;
+      if (taker == PowerUpTaker::SecondPlayerHere) s.OtherLives += 1;
       break;
     case PuHover:
       if (here) t.Terrain = TerrainHover;
@@ -57,7 +58,7 @@ void PickUpPowerUp(Game& g, int index, int slot) {
   p.Present = false;
   g.Sound.SetPan(WaveFanfar, PanFor(t.X, t.Width));
   g.Sound.Play(WaveFanfar);
-  ApplyPowerUp(s, p.Kind, t, PowerUpTaker::ThisSide);
+  ApplyPowerUp(s, p.Kind, t, SecondPlayerHere(s, slot) ? PowerUpTaker::SecondPlayerHere : PowerUpTaker::ThisSide);
 }
 
 }  // namespace tl

@@ -7,8 +7,10 @@ struct Game;
 struct GameState;
 struct TTank;
 
-// Who took a power-up: this side's own player, or the other side's (told by message 9).
-enum class PowerUpTaker { ThisSide, OtherSide };
+// Who took a power-up: this side's own player, the other side's (told by
+// message 9), or the second player on this computer, whose extra life is
+// their own.
+enum class PowerUpTaker { ThisSide, OtherSide, SecondPlayerHere };
 
 // What a power-up does for the tank that took it. The other side applied its
 // own pick-up in full; here its extra life and hover change nothing, and

@@ -191,10 +191,12 @@ void FireShot(Game& g, int slot) {
   g.Events.ShotFired(slot);
 }
 
-bool LayMine(Game& g, int slot) {
+int LayMine(Game& g, int slot) {
   GameState& s = g.S;
   const TTank& t = s.Tanks[std::size_t(slot)];
-  for (int m = 1; m <= MineSlots; ++m) {
+  // The second player on this computer lays into their own part of the table.
+  const int first = SecondPlayerHere(s, slot) ? MineSlots + 1 : 1;
+  for (int m = first; m < first + MineSlots; ++m) {
     TMine& mine = s.Mines[std::size_t(m)];
     if (mine.Active) continue;
     mine.Active = true;
@@ -208,9 +210,9 @@ bool LayMine(Game& g, int slot) {
       case DirDown: mine.X = PixelSum(t.X, CentreOn(t.Width)); mine.Y = PixelSum(t.Y, -10); break;
       default: mine.X = t.X; mine.Y = t.Y; break;
     }
-    return true;
+    return m;
   }
-  return false;
+  return 0;
 }
 
 void ShotPass(Game& g) {
@@ -225,8 +227,9 @@ void ShotPass(Game& g) {
     }
     if (HitBlock(g, slot)) continue;
     // A player who is out no longer takes part: shots still break walls but
-    // pass the home base, tanks and other shots.
-    if (s.LocalPlayerOut) continue;
+    // pass the home base, tanks and other shots. With two players on this
+    // computer the one still in play takes part for both.
+    if (s.LocalPlayerOut && !s.SameComputer) continue;
     // The home base hit ends the whole pass: later slots neither fly nor hit this tick.
     if (HitHome(g, slot)) return;
     if (HitTank(g, slot)) continue;
@@ -246,16 +249,17 @@ void FlyShots(Game& g) {
 void MineGoesOff(Game& g, int mine, int slot) {
   GameState& s = g.S;
   s.Mines[std::size_t(mine)].Active = false;
-  s.Tanks[std::size_t(s.LocalPlayer)].MinesLaid -= 1;
+  const int owner = MineOwner(s, mine);
+  s.Tanks[std::size_t(owner)].MinesLaid -= 1;
   TTank& t = s.Tanks[std::size_t(slot)];
   t.Armour = 0;
   t.Alive = false;
   g.Events.MineWentOff(mine, slot);
-  // Its kill always scores for the local player.
+  // Its kill always scores for the player who laid it.
   if (slot == s.LocalPlayer)
     g.Flow.LoseLocalTank();
   else if (slot >= FirstEnemySlot)
-    EnemyDestroyed(g, slot, true);
+    EnemyDestroyed(g, slot, owner == s.LocalPlayer);
 }
 
 }  // namespace tl

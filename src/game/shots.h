@@ -7,10 +7,10 @@ struct GameState;
 
 // The tank in `slot` fires into the shot slot of the same number.
 void FireShot(Game& g, int slot);
-// The local player's tank lays a mine behind it, in the first free mine slot.
-// False when all three slots hold mines: then nothing is laid and no mine
-// that lies on the field is moved.
-bool LayMine(Game& g, int slot);
+// A player's tank lays a mine behind it, in the first free slot of that
+// player's three; the mine's slot, or 0 when all three hold mines: then
+// nothing is laid and no mine that lies on the field is moved.
+int LayMine(Game& g, int slot);
 // Flight and hit tests of all twelve shot slots (the deciding side).
 void ShotPass(Game& g);
 // Flight only (the joining side).

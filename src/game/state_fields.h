@@ -58,4 +58,12 @@ void VisitScalars(GameState& s, F&& f) {
   f("RandomLevels", s.RandomLevels); f("LevelFileCount", s.LevelFileCount); f("CheatBuffer", s.CheatBuffer);
 }
 
+// The second player's counters, with two players on one computer (dumped
+// only then, after the scalars above).
+template <class F>
+void VisitSecondPlayer(GameState& s, F&& f) {
+  f("SameComputer", s.SameComputer); f("OtherLives", s.OtherLives); f("OtherShotsFired", s.OtherShotsFired);
+  f("OtherPlayerOut", s.OtherPlayerOut); f("OtherEngineRunning", s.OtherEngineRunning);
+}
+
 }  // namespace tl

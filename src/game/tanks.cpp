@@ -129,9 +129,9 @@ bool StepTank(Game& g, int slot, int dir) {
     }
   }
   if (moved && !hovering) onSand = AnySand(s, sweep);
-  // Only the local player picks power-ups up, and a tank in the way does not
-  // stop that: power-ups are looked at before tanks.
-  if (moved && slot == s.LocalPlayer) {
+  // Only the players of this side pick power-ups up, and a tank in the way
+  // does not stop that: power-ups are looked at before tanks.
+  if (moved && (slot == s.LocalPlayer || SecondPlayerHere(s, slot))) {
     for (int p = 0; p < PowerUpSlots; ++p) {
       const TPowerUp& pu = s.PowerUps[std::size_t(p)];
       if (pu.Present && BoxesOverlap(sweep.X, sweep.Y, sweep.Width, sweep.Height, pu.X, pu.Y, PowerUpSize, PowerUpSize)) {
@@ -149,7 +149,7 @@ bool StepTank(Game& g, int slot, int dir) {
   }
   // Mines come last: a step that a tank or a wall stops never sets one off.
   if (moved && !Hovering(t)) {
-    for (int m = 1; m <= MineSlots; ++m) {
+    for (int m = 1; m <= 2 * MineSlots; ++m) {
       const TMine& mine = s.Mines[std::size_t(m)];
       if (mine.Active && BoxesOverlap(sweep, mine)) {
         // The tank is blown up where it stands and nothing else of the step

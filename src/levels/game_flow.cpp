@@ -14,6 +14,14 @@ void StartLevelOf(Game& g, std::int32_t level, bool showResults) {
   StartLevel(g, LevelFileName(g.S, level), showResults);
 }
 
+// Two players on this computer: the second player starts afresh as well.
+void FreshSecondPlayer(GameState& s) {
+  if (!s.SameComputer) return;
+  s.OtherTotalScore = 0;
+  s.OtherLevelScore = 0;
+  s.OtherLives = 3;
+}
+
 // Nothing carries over into the next level.
 void ForgetSavedPlayers(GameState& s) {
   s.SavedPlayers[0].Speed = 0;
@@ -64,6 +72,9 @@ void NewGame(Game& g) {
   }
   g.Events.NewGameStarted(s.LevelNumber);
   s.Lives = 3;
+  FreshSecondPlayer(s);
+  s.OtherPlayerOut = false;
+  s.OtherEngineRunning = false;
   s.Player1InGame = true;
   s.Player2InGame = true;
   s.ShowResults = false;
@@ -121,6 +132,7 @@ void RestartAtNextLevel(Game& g) {
   s.TotalScore = 0;
   s.LevelScore = 0;
   s.Lives = 3;
+  FreshSecondPlayer(s);
   s.GameOver = false;
   g.Events.LevelSkipped(s.LevelNumber);
   ForgetSavedPlayers(s);

@@ -13,5 +13,6 @@ void LevelFlow::LevelWon() { tl::LevelWon(*game_); }
 void LevelFlow::PlacePlayerTank(int slot, int x, int y) { tl::PlacePlayerTank(*game_, slot, x, y); }
 void LevelFlow::LoseLocalTank() { tl::LoseLocalTank(*game_); }
 void LevelFlow::PlayerOut() { tl::PlayerOut(*game_); }
+void LevelFlow::SecondPlayerBack() { tl::SecondPlayerBack(*game_); }
 
 }  // namespace tl

@@ -15,6 +15,7 @@ class LevelFlow : public Hooks {
   void PlacePlayerTank(int slot, int x, int y) override;
   void LoseLocalTank() override;
   void PlayerOut() override;
+  void SecondPlayerBack() override;
   void PaintTitle() override {}
 
  protected:

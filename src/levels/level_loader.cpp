@@ -30,7 +30,7 @@ void ReadCounts(const IniFile& ini, std::int32_t& small, std::int32_t& large, st
 // of the other side's that arrived after the level before was won.
 void ClearShotsAndMines(GameState& s) {
   for (TShot& shot : s.Shots) shot = TShot{};
-  for (int m = 1; m <= MineSlots; ++m) s.Mines[std::size_t(m)].Active = false;
+  for (int m = 1; m <= 2 * MineSlots; ++m) s.Mines[std::size_t(m)].Active = false;
 }
 
 // The joining side of a two-player game reads the host's copy of a level
@@ -49,6 +49,10 @@ void ReadLevel(Game& g, const std::string& fileName) {
   ClearShotsAndMines(s);
   s.LevelScore = 0;
   s.ShotsFired = 0;
+  if (s.SameComputer) {
+    s.OtherLevelScore = 0;
+    s.OtherShotsFired = 0;
+  }
   s.BricksDestroyed = 0;
   s.StonesDestroyed = 0;
   s.BridgesDestroyed = 0;
@@ -85,6 +89,7 @@ void ReadLevel(Game& g, const std::string& fileName) {
 void StartLevel(Game& g, const std::string& fileName, bool showResults) {
   GameState& s = g.S;
   s.TotalScore += s.LevelScore;  // banked here; LoadLevel clears LevelScore later
+  if (s.SameComputer) s.OtherTotalScore += s.OtherLevelScore;
   ResetLevel(g);
   s.StartRequested = false;
   if (showResults) {

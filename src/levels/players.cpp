@@ -13,12 +13,26 @@ namespace {
 // slot 1 right of it. A side that became host keeps slot 1 and its place.
 std::int32_t StartX(std::int32_t slot) { return slot == 0 ? 200 : 400; }
 
-// This side's own tank comes back as a fresh small tank on its start line.
+// A player's own tank comes back as a fresh small tank on its start line.
 // Its mine count and the engine are left alone.
-void PutOwnTankBack(Game& g, std::int32_t x) {
+void PutTankBack(Game& g, int slot) {
+  EnterTank(g.S.Tanks[std::size_t(slot)], KindSmall, StartX(slot), 440, StartingValues[KindSmall], false, DirUp);
+  g.Events.PlayerTankEntered(slot);
+}
+
+void StopGameSounds(Game& g) {
+  for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
+    g.Sound.Stop(wave);
+}
+
+// Back to the title screen once a game is over.
+void BackToTitle(Game& g) {
   GameState& s = g.S;
-  EnterTank(s.Tanks[std::size_t(s.LocalPlayer)], KindSmall, x, 440, StartingValues[KindSmall], false, DirUp);
-  g.Events.PlayerTankEntered(s.LocalPlayer);
+  StopGameSounds(g);
+  s.LocalPlayerOut = false;
+  s.GameOver = false;
+  s.Playing = false;  // the title screen follows
+  s.StartRequested = true;
 }
 
 }  // namespace
@@ -62,7 +76,7 @@ void LoseLocalTank(Game& g) {
     if (g.Authoritative())
       PlacePlayerTank(g, s.LocalPlayer, StartX(s.LocalPlayer), 440);
     else
-      PutOwnTankBack(g, StartX(s.LocalPlayer));
+      PutTankBack(g, s.LocalPlayer);
   } else if (!g.TwoPlayer()) {
     PlayerOut(g);
   } else {
@@ -91,18 +105,14 @@ void PlayerOut(Game& g) {
   // itself goes on under the bouncing picture.
   g.Timer2.Stop();
   s.LocalPlayerOut = true;
+  if (s.SameComputer) MarkPlayerOut(g, s.LocalPlayer);
 }
 
 void ContinueAfterOut(Game& g) {
   GameState& s = g.S;
   g.Flow.OfferHighScore();
   if (!g.TwoPlayer()) {
-    for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
-      g.Sound.Stop(wave);
-    s.LocalPlayerOut = false;
-    s.GameOver = false;
-    s.Playing = false;  // the title screen follows
-    s.StartRequested = true;
+    BackToTitle(g);
     return;
   }
   // A two-player game goes on: this player starts again with a fresh score.
@@ -114,9 +124,60 @@ void ContinueAfterOut(Game& g) {
   s.SavedPlayers[std::size_t(s.LocalPlayer)].Speed = 0;
   MarkPlayerBack(g, s.LocalPlayer);
   g.Events.PlayerBack(s.LocalPlayer);
-  PutOwnTankBack(g, StartX(s.LocalPlayer));
+  PutTankBack(g, s.LocalPlayer);
   s.LevelsWon = 0;
   s.StartRequested = true;
+}
+
+void LoseSecondTank(Game& g) {
+  GameState& s = g.S;
+  const TTank& tank = s.Tanks[1];
+  PlayAt(g, WaveLitensprangs, PanFor(tank.X, tank.Width), 0);
+  s.OtherLives -= 1;
+  if (s.OtherLives > 0) {
+    PlacePlayerTank(g, 1, StartX(1), 440);
+    return;
+  }
+  s.OtherTotalScore += s.OtherLevelScore;
+  s.OtherPlayerOut = true;
+  s.OtherEngineRunning = false;
+  MarkPlayerOut(g, 1);
+}
+
+void SecondPlayerOut(Game& g) {
+  GameState& s = g.S;
+  if (s.OtherPlayerOut) return;
+  s.OtherTotalScore += s.OtherLevelScore;
+  s.Tanks[1].Alive = false;
+  s.OtherPlayerOut = true;
+  s.OtherEngineRunning = false;
+  MarkPlayerOut(g, 1);
+}
+
+void SecondPlayerBack(Game& g) {
+  GameState& s = g.S;
+  if (!s.SameComputer || !s.OtherPlayerOut || !LevelInPlay(s)) return;
+  g.Flow.OfferSecondPlayerHighScore();
+  s.OtherTotalScore = 0;
+  s.OtherLevelScore = 0;
+  s.OtherLives = 3;
+  s.OtherPlayerOut = false;
+  s.SavedPlayers[1].Speed = 0;
+  MarkPlayerBack(g, 1);
+  g.Events.PlayerBack(1);
+  PutTankBack(g, 1);
+}
+
+void EndGameOfTwoHere(Game& g) {
+  GameState& s = g.S;
+  if (s.OtherTotalScore > s.TotalScore) {
+    g.Flow.OfferSecondPlayerHighScore();
+    g.Flow.OfferHighScore();
+  } else {
+    g.Flow.OfferHighScore();
+    g.Flow.OfferSecondPlayerHighScore();
+  }
+  BackToTitle(g);
 }
 
 }  // namespace tl

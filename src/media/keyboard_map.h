@@ -26,4 +26,19 @@ InputBits KeyboardStates(IsHeld&& held) {
   return bits;
 }
 
+// The second player's keys, with two players on one computer: W A S D steer,
+// Left Ctrl fires, Left Shift lays a mine and Tab is their start button.
+template <class IsHeld>
+InputBits SecondKeyboardStates(IsHeld&& held) {
+  InputBits bits;
+  bits[IsUp] = held(Key::W);
+  bits[IsDown] = held(Key::S);
+  bits[IsLeft] = held(Key::A);
+  bits[IsRight] = held(Key::D);
+  bits[Button(1)] = held(Key::LCtrl);
+  bits[Button(3)] = held(Key::LShift);
+  bits[Button(4)] = held(Key::Tab);
+  return bits;
+}
+
 }  // namespace tl

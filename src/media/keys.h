@@ -6,6 +6,8 @@ namespace tl {
 enum class Key {
   Other, Escape, Enter, Space, Pause, M, F1, F2, F5, F6, F7, F8, F9,
   Left, Right, Up, Down, Z, X, H, J, K, L,
+  // The second player's, with two players on one computer.
+  W, A, S, D, LCtrl, LShift, Tab,
 };
 
 }  // namespace tl

@@ -45,6 +45,8 @@ void MakeSprites(SpriteList& list) {
   PutFour(list, SprLitenSnabbV, art::SpeedOverlay(), LeftRightUpDown);
   PutFour(list, SprHoverV, art::HoverOverlay(), LeftUpRightDown);
   list[SprPowerup].Pic = art::CarrierMarker();
+  list[SprPlayer1Marker].Pic = art::PlayerMarker(1);
+  list[SprPlayer2Marker].Pic = art::PlayerMarker(2);
   list[SprStrvs].Pic = art::TankIcon();
 
   PutFour(list, SprSkottV, art::NormalShot(), LeftRightUpDown);

@@ -16,6 +16,8 @@ Picture ShieldOverlay();
 Picture SpeedOverlay();
 Picture HoverOverlay();
 Picture CarrierMarker();
+// The badge over a player's tank: player 1 or 2, each in a colour of its own.
+Picture PlayerMarker(int player);
 Picture TankIcon();
 
 // The house of the home base, also shown on the home-shield power-up.

@@ -230,6 +230,41 @@ Picture CarrierMarker() {
   return p;
 }
 
+// A round badge with the player's number: gold for player 1, sky blue for
+// player 2, so the two players' tanks and the small enemies all look apart.
+Picture PlayerMarker(int player) {
+  const Ink outline{'o', Rgb(24, 24, 32)}, digit{'k', Rgb(24, 24, 32)};
+  if (player == 1)
+    return FromRows({"....ooooo....",
+                     "..ooYYYYYoo..",
+                     ".oYYYYkYYYYo.",
+                     ".oYYYkkYYYYo.",
+                     "oYYYkYkYYYYYo",
+                     "oYYYYYkYYYYYo",
+                     "oYYYYYkYYYYYo",
+                     "oYYYYYkYYYYYo",
+                     "oYYYYYkYYYYYo",
+                     ".oYYYkkkYYYo.",
+                     ".oYYYYYYYYYo.",
+                     "..ooYYYYYoo..",
+                     "....ooooo...."},
+                    {outline, digit, {'Y', Rgb(255, 214, 40)}}, White);
+  return FromRows({"....ooooo....",
+                   "..ooBBBBBoo..",
+                   ".oBBBkkkBBBo.",
+                   ".oBBkBBBkBBo.",
+                   "oBBBBBBBkBBBo",
+                   "oBBBBBBkBBBBo",
+                   "oBBBBBkBBBBBo",
+                   "oBBBBkBBBBBBo",
+                   "oBBBkBBBBBBBo",
+                   ".oBBkkkkkBBo.",
+                   ".oBBBBBBBBBo.",
+                   "..ooBBBBBoo..",
+                   "....ooooo...."},
+                  {outline, digit, {'B', Rgb(80, 200, 255)}}, White);
+}
+
 // The HUD's little tank, keyed on black.
 Picture TankIcon() {
   return FromRows({".......m.......",

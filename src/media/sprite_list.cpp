@@ -81,6 +81,8 @@ const std::array<SpriteSpec, SpriteCount> SpriteSpecs = {{
     {"sten4", 40, 40, true, White},
     {"mina", 10, 10, true, White},
     {"explosion", 20, 20, true, White},
+    {"spelare1", 13, 13, true, White},
+    {"spelare2", 13, 13, true, White},
 }};
 
 void SpriteList::BuildColourTable() {

@@ -6,7 +6,7 @@
 
 namespace tl {
 
-constexpr int SpriteCount = 70;
+constexpr int SpriteCount = 72;
 
 // Indexes of the sprite list, named after the items (V left, H right, U up,
 // N down). Groups of four run left, right, up, down, except the smart and
@@ -28,6 +28,7 @@ enum SpriteIndex : int {
   SprStrvs = 54, SprSmartV = 55, SprSmartU = 56, SprSmartH = 57, SprSmartN = 58, SprSand = 59,
   SprHoverV = 60, SprHoverU = 61, SprHoverH = 62, SprHoverN = 63, SprPuHover = 64,
   SprSten2 = 65, SprSten3 = 66, SprSten4 = 67, SprMina = 68, SprExplosion = 69,
+  SprPlayer1Marker = 70, SprPlayer2Marker = 71,
 };
 
 // The fixed description of each item: name, size and transparency.
@@ -39,7 +40,7 @@ struct SpriteSpec {
 };
 extern const std::array<SpriteSpec, SpriteCount> SpriteSpecs;
 
-// The 70 pictures of the game, addressed by index, and the 256-entry colour
+// The 72 pictures of the game, addressed by index, and the 256-entry colour
 // table built from them (the palette of 8-bit display modes).
 struct SpriteList {
   std::array<SpriteItem, SpriteCount> Items;

@@ -35,11 +35,14 @@ void PauseKey(Game& g) {
   }
 }
 
-// Enter after being out continues; otherwise the typed letters are tested as a
+// Enter after being out continues (with two players on this computer, once
+// both are out, it ends the game); otherwise the typed letters are tested as a
 // code, and when they are none Enter is the continue key.
 void EnterKey(Game& g) {
   GameState& s = g.S;
-  if (s.Playing && s.LocalPlayerOut) {
+  if (s.SameComputer && s.GameOver) {
+    EndGameOfTwoHere(g);
+  } else if (s.Playing && s.LocalPlayerOut) {
     ContinueAfterOut(g);
   } else if (!ApplyCheatCode(g)) {
     UseUp(g.Input, Press::Start);

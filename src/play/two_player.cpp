@@ -9,6 +9,15 @@ void StartTwoPlayer(Game& g, bool host) {
   s.SinglePlayer = false;
   s.IsHost = host;
   s.LocalPlayer = host ? 0 : 1;
+  s.SameComputer = false;
+}
+
+void StartTwoPlayersHere(Game& g) {
+  GameState& s = g.S;
+  s.SinglePlayer = false;
+  s.IsHost = true;
+  s.LocalPlayer = 0;
+  s.SameComputer = true;
 }
 
 void OtherPlayerJoined(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " is ready!"); }

@@ -9,6 +9,10 @@ struct Game;
 // The session is open: this side is now one of two players, the host driving
 // slot 0 and the side that joined slot 1.
 void StartTwoPlayer(Game& g, bool host);
+// Two players on this computer: one world, both tanks steered here. This
+// side decides everything, as a host does, with player 1 in slot 0 and
+// player 2 in slot 1; no session is opened and nothing is sent.
+void StartTwoPlayersHere(Game& g);
 // The other player has joined this side's session.
 void OtherPlayerJoined(Game& g, const std::string& name);
 // The other player has left. The game goes on alone; the other tank stays

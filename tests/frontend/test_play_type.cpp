@@ -136,6 +136,34 @@ TEST(PlayType, NumbersThatAreNoIndexTakeTheDefaults) {
   EXPECT_EQ(d.RadioGroup2, 1);
 }
 
+TEST(PlayType, TwoPlayersOnThisComputerIsTheThirdModeAndStoredAsTwo) {
+  struct Case {
+    const char* Stored;
+    bool Ok;
+    std::int32_t Shown;
+    PlayChoice Choice;
+  };
+  const Case cases[] = {
+      {"0", true, 0, PlayChoice::OnePlayer},  {"1", true, 1, PlayChoice::Network},
+      {"2", true, 2, PlayChoice::ThisComputer}, {"2", false, 2, PlayChoice::OnePlayer},
+      {"3", true, 0, PlayChoice::OnePlayer},  // a mode this dialog does not know reads as the default
+  };
+  for (const Case& c : cases) {
+    DialogRig rig;
+    rig.Registry.Set("PlayMode", c.Stored);
+    PlayType d = rig.Open();
+    EXPECT_EQ(d.RadioGroup1, c.Shown) << c.Stored;
+    if (c.Ok)
+      d.PressOk();
+    else
+      d.PressCloseBox();
+    EXPECT_EQ(d.Chosen(), c.Choice) << c.Stored << (c.Ok ? " OK" : " close box");
+    EXPECT_FALSE(d.Multiplayer() && c.Shown == 2) << "the network game is not this one";
+    EXPECT_EQ(rig.Registry.At("PlayMode"), std::to_string(c.Shown));
+  }
+  EXPECT_STREQ(PlayType::PlayModes[2], "Two players on this computer");
+}
+
 TEST(PlayType, TheCloseBoxStoresAndAppliesButGivesOnePlayer) {
   DialogRig rig;
   rig.Registry.Set("PlayMode", "1");
@@ -231,7 +259,11 @@ TEST(PlayType, WorksWithTheKeyboardAlone) {
   keys({DialogKey::Down});
   EXPECT_EQ(d.RadioGroup1, 1);
   keys({DialogKey::Right});
+  EXPECT_EQ(d.RadioGroup1, 2);
+  keys({DialogKey::Right});
   EXPECT_EQ(d.RadioGroup1, 0);
+  keys({DialogKey::Up});
+  EXPECT_EQ(d.RadioGroup1, 2);
   keys({DialogKey::Up});
   EXPECT_EQ(d.RadioGroup1, 1);
   // Tab passes over the disabled background box.

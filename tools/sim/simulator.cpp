@@ -30,7 +30,7 @@ Simulator::Simulator(std::ostream& out, const std::string& levelsDir, std::uint3
     : sound_(out),
       net_(out),
       boxes_(out),
-      form_({surface_, sound_, input_, net_, clock_, boxes_}),
+      form_({surface_, sound_, input_, net_, clock_, boxes_, &input_.Second}),
       script_(form_, input_, clock_, out, limits) {
   MakeSprites(sprites_);
   form_.FormCreate("./", seed);

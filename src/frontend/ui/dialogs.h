@@ -15,7 +15,7 @@ namespace tl::ui {
 // closes it (both store and apply the settings). Skipped, nothing is shown
 // and the stored settings are taken as if OK had been pressed. True when a
 // two-player game was chosen.
-bool ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip, PackSettings packs = {});
+PlayChoice ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip, PackSettings packs = {});
 
 // Draws the dialog and feeds it the keys until it is closed; the window's
 // close box closes it too. A dialog that cannot be shown is closed by its close box.

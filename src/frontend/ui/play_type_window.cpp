@@ -15,12 +15,14 @@ namespace {
 using C = PlayTypeControl;
 
 // Places in the client area, as the dialog was laid out: group boxes first,
-// their controls at their own offsets inside them.
-constexpr Rect RadioGroup1{0, 0, 193, 65};
-constexpr Rect GroupBox1{0, 72, 193, 65};
-constexpr Rect GroupBox2{0, 144, 193, 89};
-constexpr Rect GroupBox3{0, 240, 193, 65};
-constexpr Rect GroupBox4{0, 312, 193, 49};
+// their controls at their own offsets inside them. The play mode's group has
+// a third item, and everything below it moves down by one item's step.
+constexpr float ThirdMode = 22;
+constexpr Rect RadioGroup1{0, 0, 193, 65 + ThirdMode};
+constexpr Rect GroupBox1{0, 72 + ThirdMode, 193, 65};
+constexpr Rect GroupBox2{0, 144 + ThirdMode, 193, 89};
+constexpr Rect GroupBox3{0, 240 + ThirdMode, 193, 65};
+constexpr Rect GroupBox4{0, 312 + ThirdMode, 193, 49};
 constexpr Rect Panel1{0, PlayType::ClientHeight - 41, 193, 41};
 
 constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }
@@ -102,13 +104,13 @@ void RunPlayType(PlayType& dialog) {
   });
 }
 
-bool ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip, PackSettings packs) {
+PlayChoice ShowSettingsDialog(Store& registry, SettingsTarget target, bool skip, PackSettings packs) {
   PlayType dialog(registry, std::move(target), std::move(packs));
   if (skip)
     dialog.PressOk();
   else
     RunPlayType(dialog);
-  return dialog.Multiplayer();
+  return dialog.Chosen();
 }
 
 }  // namespace tl::ui

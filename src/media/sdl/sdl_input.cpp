@@ -15,12 +15,17 @@ void SdlJoystickInput::Close() {
 }
 
 void SdlJoystickInput::OpenFirst() {
-  if (Connected() || SDL_NumJoysticks() < 1) return;
-  if (SDL_IsGameController(0)) {
-    pad_ = SDL_GameControllerOpen(0);
+  if (Connected()) return;
+  int device = 0;
+  const int count = SDL_NumJoysticks();
+  while (device < count && other_ && other_->Connected() && SDL_JoystickGetDeviceInstanceID(device) == other_->id_)
+    ++device;
+  if (device >= count) return;
+  if (SDL_IsGameController(device)) {
+    pad_ = SDL_GameControllerOpen(device);
     if (pad_) joystick_ = SDL_GameControllerGetJoystick(pad_);
   } else {
-    joystick_ = SDL_JoystickOpen(0);
+    joystick_ = SDL_JoystickOpen(device);
   }
   if (joystick_) id_ = SDL_JoystickInstanceID(joystick_);
   else Close();
@@ -72,8 +77,8 @@ InputBits SdlJoystickInput::Poll() {
   return {};
 }
 
-SdlInput::SdlInput(SDL_Window* window)
-    : window_(window), merged_(keyboard_, joystick_, [this] {
+SdlInput::SdlInput(SDL_Window* window, bool secondPlayer)
+    : window_(window), keyboard_(secondPlayer), merged_(keyboard_, joystick_, [this] {
         return window_ != nullptr && SDL_GetKeyboardFocus() == window_ &&
                (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
       }) {}

@@ -20,8 +20,11 @@ class SdlJoystickInput : public InputSource {
   SdlJoystickInput(const SdlJoystickInput&) = delete;
   SdlJoystickInput& operator=(const SdlJoystickInput&) = delete;
 
-  // Opens the first joystick if none is open yet.
+  // Opens the first joystick if none is open yet, passing over the one the
+  // other player's joystick holds.
   void OpenFirst();
+  // With two players on one computer each has a joystick of their own.
+  void Avoid(const SdlJoystickInput& other) { other_ = &other; }
   // Takes a device-added or device-removed event; true when it was one.
   bool HandleDeviceEvent(const SDL_Event& e);
   bool Connected() const { return joystick_ != nullptr || pad_ != nullptr; }
@@ -34,13 +37,21 @@ class SdlJoystickInput : public InputSource {
   SDL_GameController* pad_ = nullptr;
   SDL_Joystick* joystick_ = nullptr;
   SDL_JoystickID id_ = -1;
+  const SdlJoystickInput* other_ = nullptr;
 };
 
 // The input component's source: keyboard and joystick merged, nothing at all
 // while the game window is not the active, foreground window.
+// With two players on one computer the second player has a second source:
+// their keys, and the joystick after the first player's.
 class SdlInput : public InputSource {
  public:
-  explicit SdlInput(SDL_Window* window);
+  explicit SdlInput(SDL_Window* window, bool secondPlayer = false);
+  // Each of the two takes a joystick the other does not hold.
+  void PairWith(SdlInput& other) {
+    joystick_.Avoid(other.joystick_);
+    other.joystick_.Avoid(joystick_);
+  }
   bool HandleDeviceEvent(const SDL_Event& e) { return joystick_.HandleDeviceEvent(e); }
   SdlJoystickInput& Joystick() { return joystick_; }
   InputBits Poll() override { return merged_.Poll(); }

@@ -172,6 +172,13 @@ Key KeyFromSdl(SDL_Keycode sym) {
     case SDLK_j: return Key::J;
     case SDLK_k: return Key::K;
     case SDLK_l: return Key::L;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    case SDLK_LCTRL: return Key::LCtrl;
+    case SDLK_LSHIFT: return Key::LShift;
+    case SDLK_TAB: return Key::Tab;
     default: return Key::Other;
   }
 }
@@ -184,6 +191,20 @@ InputBits SdlKeyboardInput::Poll() {
     const SDL_Scancode code = SDL_GetScancodeFromKey(sym);
     return code != SDL_SCANCODE_UNKNOWN && keys[code] != 0;
   };
+  if (secondPlayer_) {
+    return SecondKeyboardStates([&](Key k) {
+      switch (k) {
+        case Key::W: return down(SDLK_w);
+        case Key::A: return down(SDLK_a);
+        case Key::S: return down(SDLK_s);
+        case Key::D: return down(SDLK_d);
+        case Key::LCtrl: return keys[SDL_SCANCODE_LCTRL] != 0;
+        case Key::LShift: return keys[SDL_SCANCODE_LSHIFT] != 0;
+        case Key::Tab: return down(SDLK_TAB);
+        default: return false;
+      }
+    });
+  }
   InputBits bits = KeyboardStates([&](Key k) {
     switch (k) {
       case Key::Up: return down(SDLK_UP);

@@ -91,9 +91,15 @@ Key KeyFromSdl(SDL_Keycode sym);
 // The keyboard's share of the input states, from the current keyboard state
 // (up to three keys per state). The game window's focus is checked where the
 // keyboard and the joystick are merged.
+// With two players on one computer the second player's keyboard is a second
+// such source, of their keys only.
 class SdlKeyboardInput : public InputSource {
  public:
+  explicit SdlKeyboardInput(bool secondPlayer = false) : secondPlayer_(secondPlayer) {}
   InputBits Poll() override;
+
+ private:
+  bool secondPlayer_;
 };
 
 }  // namespace tl
