@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/players.h"
+#include "play/two_player.h"
 #include "support/doubles.h"
 #include "support/front_end_doubles.h"
 
@@ -163,6 +164,54 @@ TEST(MainFormTable, AGameOverTakesTheNameFirstThenShowsTheTitleWithTheEntry) {
   EXPECT_NE(Find(texts, "1   -   Ann"), nullptr);
   EXPECT_NE(Find(texts, "4200 - 2"), nullptr);
   EXPECT_NE(Find(texts, "Your Score - "), nullptr) << "the last game's score stays on the title";
+}
+
+// Two players on this computer: once both are out, Enter offers each their
+// place, the better score first, and says whose entry each box is for.
+TEST(HighScoreTable, TwoPlayersHereAreOfferedTheirPlacesTheBetterFirst) {
+  struct Case {
+    std::int32_t First, Second;
+    const char* AskedFirst;
+  };
+  for (const Case& c : {Case{300, 900, "Player 2"}, Case{900, 300, "Player 1"}, Case{500, 500, "Player 1"}}) {
+    FrontRig rig;
+    MainForm& f = rig.R.Form;
+    StartTwoPlayersHere(f.G);
+    f.S.GameOver = true;
+    f.S.TotalScore = c.First;
+    f.S.OtherTotalScore = c.Second;
+    f.S.LevelsWon = 2;
+    rig.Boxes.Ok("Anna");
+    rig.Boxes.Ok("Bo");
+    f.KeyDown(Key::Enter, false);
+    ASSERT_EQ(rig.Boxes.Asked.size(), 2u) << c.First << " " << c.Second;
+    EXPECT_EQ(rig.Boxes.Asked[0].Caption, HighScoreCaption + " (" + c.AskedFirst + ")");
+    EXPECT_EQ(rig.Boxes.Asked[0].Prompt, HighScorePrompt);
+    EXPECT_EQ(f.HighScores.Entries[0], (HighScoreEntry{"Anna" + N + "2", std::max(c.First, c.Second)}));
+    EXPECT_EQ(f.HighScores.Entries[1], (HighScoreEntry{"Bo" + N + "2", std::min(c.First, c.Second)}));
+    EXPECT_FALSE(f.S.GameOver || f.S.Playing) << "the title screen follows";
+  }
+}
+
+// The second player's start button while they are out offers their score
+// first, then brings them back with a fresh one.
+TEST(HighScoreTable, TheSecondPlayerComingBackIsOfferedTheirPlace) {
+  FrontRig rig;
+  MainForm& f = rig.R.Form;
+  StartTwoPlayersHere(f.G);
+  f.S.Playing = true;
+  f.S.OtherPlayerOut = true;
+  f.S.OtherTotalScore = 700;
+  rig.Boxes.Ok("Bo");
+  SecondPlayerBack(f.G);
+  ASSERT_EQ(rig.Boxes.Asked.size(), 1u);
+  EXPECT_EQ(rig.Boxes.Asked[0].Caption, HighScoreCaption + " (Player 2)");
+  EXPECT_EQ(f.HighScores.Entries[0].Score, 700);
+  EXPECT_FALSE(f.S.OtherPlayerOut);
+  EXPECT_EQ(f.S.OtherTotalScore, 0);
+  EXPECT_EQ(f.S.OtherLives, 3);
+  EXPECT_TRUE(f.S.Tanks[1].Alive);
+  EXPECT_EQ(f.S.Tanks[1].X, 400);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "play/events_by_mode.h"
+#include "play/second_player.h"
+#include "play/two_player.h"
 #include "support/battlefield.h"
 #include "support/quiet_rules.h"
 
@@ -77,6 +80,64 @@ TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) 
   const std::size_t before = Allocations.load();
   r.Ticks(300);
   EXPECT_EQ(Allocations.load() - before, 0u);
+}
+
+// Two players on this computer: both steer, fire and lay mines, enemies and
+// shots meet both, and the second player's counters follow.
+struct TwoHereRig : QuietMedia, CoreParts {
+  Messenger Wire{S, Net};
+  EventsByMode Events{S, Wire};
+  LevelFlow Flow;
+  QuietKeys SecondKeys;
+  InputDevice SecondInput{SecondKeys};
+  Game G{S, Display, Sound, DXInput, Events, Rnd, Time, DXTimer, Timer1, Timer2, Boxes, Flow, &SecondInput};
+  SecondPlayer Seat{G};
+
+  TwoHereRig() : CoreParts(Keys) {
+    SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, "./", 7);
+    Flow.Attach(G);
+    Events.SetSecondPlayer(Seat);
+    StartTwoPlayersHere(G);
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) {
+      Time.Advance(31);
+      PumpOnce(G, Time.Milliseconds());
+    }
+  }
+};
+
+TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
+  TwoHereRig r;
+  GameState& s = r.S;
+  BuildBattlefield(s, true);
+  TTank& second = s.Tanks[1];
+  second = s.Tanks[0];
+  second.X = 120;
+  s.Lives = s.OtherLives = 1000000;
+  s.HomeShield = 1000000;
+  s.Player1InGame = s.Player2InGame = true;
+  r.G.StartTimer2();
+  r.G.StartTimer1();
+  static constexpr int Steering[4] = {IsLeft, IsUp, IsRight, IsDown};
+  const std::size_t before = Allocations.load();
+  for (int tick = 0; tick < 3000; ++tick) {
+    r.Keys.Held.reset();
+    r.SecondKeys.Held.reset();
+    if (tick % 2 == 0) r.Keys.Held.set(std::size_t(Button(1)));
+    if (tick % 3 == 0) r.SecondKeys.Held.set(std::size_t(Button(1)));
+    if (tick % 50 == 0) r.Keys.Held.set(std::size_t(Button(3)));
+    if (tick % 70 == 0) r.SecondKeys.Held.set(std::size_t(Button(3)));
+    if (tick % 90 < 60) r.Keys.Held.set(std::size_t(Steering[(tick / 90) % 4]));
+    if (tick % 80 < 50) r.SecondKeys.Held.set(std::size_t(Steering[(tick / 80 + 2) % 4]));
+    r.Ticks(1);
+  }
+  EXPECT_EQ(Allocations.load() - before, 0u);
+  // Both really played: each fired, and each lost lives to the battle.
+  EXPECT_GT(s.ShotsFired, 100);
+  EXPECT_GT(s.OtherShotsFired, 100);
+  EXPECT_LT(s.Lives, 1000000);
+  EXPECT_LT(s.OtherLives, 1000000);
 }
 
 }  // namespace
