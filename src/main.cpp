@@ -205,8 +205,9 @@ int main(int argc, char** argv) {
     tl::ui::ClassicBoxes boxes(gameOwner);
     tl::ui::ImGuiInputBox nameBox(gameOwner);
     tl::RecordedInput keys(input);
-    tl::GameRecorder recorder(recording, keys);
-    tl::MainForm form({surface, sound, keys, net, clock, boxes, &secondInput}, {&registry, &nameBox});
+    tl::RecordedInput secondKeys(secondInput);
+    tl::GameRecorder recorder(recording, keys, &secondKeys);
+    tl::MainForm form({surface, sound, keys, net, clock, boxes, &secondKeys}, {&registry, &nameBox});
     form.FormCreate(gameFiles, SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
     if (options.LevelsDir) form.S.LevelsDir = tl::WithTrailingSeparator(*options.LevelsDir);
     tl::ConnectSession(net, form);
@@ -232,11 +233,7 @@ int main(int argc, char** argv) {
       surface.SetReady(true);
       form.DXDrawInitialize();
     }
-    // A recording holds one player's controls: two players on this computer are not recorded.
-    if (!recording.Empty() && form.S.SameComputer)
-      std::fprintf(stderr, "tamberlock: a game of two players on one computer is not recorded\n");
-    else if (!recording.Empty())
-      recorder.Start(form, "levels " + form.S.LevelsDir);
+    if (!recording.Empty()) recorder.Start(form, "levels " + form.S.LevelsDir);
     // A start in full screen (asked for, or as the player left the game) is
     // made before the window is shown: it then shows full screen from the first.
     if (tl::StartsFullScreen(options.Display, tl::RegistryRead(registry, tl::FullScreenValueName)))

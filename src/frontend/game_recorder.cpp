@@ -34,48 +34,86 @@ std::string ReceiveLine(std::int32_t type, std::string_view text) {
 
 }  // namespace
 
-std::string InputLines(ScriptInput& script, const InputBits& reading, const ScriptDevice& device) {
-  if (script.Poll() == reading) return {};
+namespace {
+
+// One player's devices as the script holds them: the keys held (shared by
+// both players, whose keys differ), the keys' assignment, the joystick, and
+// the keys that stand in for a second direction.
+struct ScriptDevice {
+  InputSource& Reads;
+  std::set<Key>& Held;
+  InputBits (*KeyBits)(const std::set<Key>& keys);
+  std::int32_t& JoyX;
+  std::int32_t& JoyY;
+  InputBits& Buttons;
+  const char* Axes;     // "joy"
+  const char* ButtonCommand;  // "joybutton"
+  Key SecondX, SecondY;
+};
+
+InputBits FirstPlayerKeys(const std::set<Key>& keys) {
+  return KeyboardStates([&](Key k) { return keys.count(k) > 0; });
+}
+InputBits SecondPlayerKeys(const std::set<Key>& keys) {
+  return SecondKeyboardStates([&](Key k) { return keys.count(k) > 0; });
+}
+
+// The lines that make the script's device read what the devices read, and
+// the script's device brought to it.
+std::string DeviceLines(const ScriptDevice& d, const InputBits& reading) {
+  if (d.Reads.Poll() == reading) return {};
   std::string out;
-  const auto keyBits = [](const std::set<Key>& keys) {
-    return KeyboardStates([&](Key k) { return keys.count(k) > 0; });
-  };
   // A key the reading no longer has: let go while another window had the keyboard.
-  for (auto k = script.Held.begin(); k != script.Held.end();) {
-    if ((keyBits({*k}) & ~reading).any()) {
+  for (auto k = d.Held.begin(); k != d.Held.end();) {
+    if ((d.KeyBits({*k}) & ~reading).any()) {
       out += std::string("release ") + ScriptKeyName(*k) + "\n";
-      k = script.Held.erase(k);
+      k = d.Held.erase(k);
     } else {
       ++k;
     }
   }
-  InputBits rest = reading & ~keyBits(script.Held);
+  InputBits rest = reading & ~d.KeyBits(d.Held);
   // Directions the keys do not give come from the joystick's axes; an axis
   // cannot point both ways, so a key stands in for the second direction.
   const auto axis = [&](int negative, int positive, std::int32_t now, Key second) -> std::int32_t {
     if (rest[negative] && rest[positive]) {
       out += std::string("hold ") + ScriptKeyName(second) + "\n";
-      script.Held.insert(second);
+      d.Held.insert(second);
       rest.reset(positive);
     }
     if (rest[negative]) return -1000;
     if (rest[positive]) return 1000;
     return (now < 0 && reading[negative]) || (now > 0 && reading[positive]) ? now : 0;
   };
-  const std::int32_t x = axis(IsLeft, IsRight, script.JoyX, Key::Right);
-  const std::int32_t y = axis(IsUp, IsDown, script.JoyY, Key::Down);
-  if (x != script.JoyX || y != script.JoyY)
-    out += std::string(device.Axes) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  script.JoyX = x;
-  script.JoyY = y;
+  const std::int32_t x = axis(IsLeft, IsRight, d.JoyX, d.SecondX);
+  const std::int32_t y = axis(IsUp, IsDown, d.JoyY, d.SecondY);
+  if (x != d.JoyX || y != d.JoyY)
+    out += std::string(d.Axes) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  d.JoyX = x;
+  d.JoyY = y;
   for (int n = 1; n <= 32; ++n) {
     const std::size_t b = std::size_t(Button(n));
-    const bool down = rest[b] || (script.Buttons[b] && reading[b]);
-    if (down == script.Buttons[b]) continue;
-    out += std::string(device.Buttons) + " " + std::to_string(n) + (down ? " down\n" : " up\n");
-    script.Buttons.set(b, down);
+    const bool down = rest[b] || (d.Buttons[b] && reading[b]);
+    if (down == d.Buttons[b]) continue;
+    out += std::string(d.ButtonCommand) + " " + std::to_string(n) + (down ? " down\n" : " up\n");
+    d.Buttons.set(b, down);
   }
   return out;
+}
+
+}  // namespace
+
+std::string InputLines(ScriptInput& script, const InputBits& reading) {
+  return DeviceLines({script, script.Held, FirstPlayerKeys, script.JoyX, script.JoyY, script.Buttons, "joy",
+                      "joybutton", Key::Right, Key::Down},
+                     reading);
+}
+
+std::string SecondInputLines(ScriptInput& script, const InputBits& reading) {
+  ScriptSecondInput& second = script.Second;
+  return DeviceLines({second, script.Held, SecondPlayerKeys, second.JoyX, second.JoyY, second.Buttons, "joy2",
+                      "joybutton2", Key::D, Key::S},
+                     reading);
 }
 
 void GameRecorder::Start(MainForm& form, const std::string& note) {
@@ -92,7 +130,7 @@ void GameRecorder::Start(MainForm& form, const std::string& note) {
     head += "# " + comment + "\n";
   }
   head += "seed " + std::to_string(form.Rnd.SeedValue()) + "\n";
-  head += std::string("mode ") + (s.SinglePlayer ? "single" : s.IsHost ? "host" : "join") + "\n";
+  head += std::string("mode ") + (s.SameComputer ? "local" : s.SinglePlayer ? "single" : s.IsHost ? "host" : "join") + "\n";
   head += "setting SimultanTanks " + std::to_string(s.SimultanTanks) + "\n";
   head += std::string("setting RandomLevels ") + (s.RandomLevels ? "1" : "0") + "\n";
   // The count of level files is pinned: the levels folder of a replay may hold another.
@@ -114,7 +152,9 @@ void GameRecorder::Handled(const HandledEvent& e) {
     return;
   }
   std::string before;
-  if (const auto reading = input_.TakeReading()) before += InputLines(script_, *reading, {"joy", "joybutton"});
+  if (const auto reading = input_.TakeReading()) before += InputLines(script_, *reading);
+  if (second_)
+    if (const auto reading = second_->TakeReading()) before += SecondInputLines(script_, *reading);
   const std::uint32_t mark = form_->DXTimer.LastTick();
   if (e.Type == HandledEvent::FrameTick) {
     // The idle loop ticked once the interval had passed, maybe later.

@@ -51,18 +51,17 @@ class RecordedInput : public InputSource {
   std::optional<InputBits> reading_;
 };
 
-// The commands that set one joystick of a script.
-struct ScriptDevice {
-  const char* Axes;     // "joy"
-  const char* Buttons;  // "joybutton"
-};
 // The lines that make the script's input read what the devices read, and the
-// script's input brought to it.
-std::string InputLines(ScriptInput& script, const InputBits& reading, const ScriptDevice& device);
+// script's input brought to it: the first player's devices, and the second
+// player's with two players on one computer.
+std::string InputLines(ScriptInput& script, const InputBits& reading);
+std::string SecondInputLines(ScriptInput& script, const InputBits& reading);
 
 class GameRecorder : public HandledEvents {
  public:
-  GameRecorder(RecordingSink& sink, RecordedInput& input) : sink_(sink), input_(input) {}
+  // second: the second player's devices, with two players on one computer.
+  GameRecorder(RecordingSink& sink, RecordedInput& input, RecordedInput* second = nullptr)
+      : sink_(sink), input_(input), second_(second) {}
 
   // Writes the start (the seed, the mode and the settings in force) and from
   // now on hears the form's events. Called once the main window is shown.
@@ -84,6 +83,7 @@ class GameRecorder : public HandledEvents {
 
   RecordingSink& sink_;
   RecordedInput& input_;
+  RecordedInput* second_;
   MainForm* form_ = nullptr;
   // What the script has made of the simulator so far: its clock (in the
   // program's milliseconds), the frame interval, and the input it reads.

@@ -29,6 +29,9 @@ class TextSink : public RecordingSink {
 InputBits KeyBits(Key key) {
   return KeyboardStates([&](Key k) { return k == key; });
 }
+InputBits SecondKeyBits(Key key) {
+  return SecondKeyboardStates([&](Key k) { return k == key; });
+}
 
 // The program's main window on quiet doubles, its input and clock as the
 // machine would give them, and the recorder listening.
@@ -37,12 +40,14 @@ struct RecordedGame {
   SilentSoundList Sound;
   test::HeldInput Devices;  // what the keyboard and joystick report
   RecordedInput Keys{Devices};
+  test::HeldInput SecondDevices;  // the second player's keys and joystick
+  RecordedInput SecondKeys{SecondDevices};
   test::RecordingSession Net;
   ManualClock Time;
   test::QuietBoxes Boxes;
-  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes, &SecondKeys}};
   TextSink Sink;
-  GameRecorder Recorder{Sink, Keys};
+  GameRecorder Recorder{Sink, Keys, &SecondKeys};
   std::minstd_rand Jitter{11};
 
   explicit RecordedGame(std::uint32_t seed) {
@@ -85,6 +90,15 @@ struct RecordedGame {
     Down(k);
     Frames(2);
     Up(k);
+  }
+  // The second player's keys, with two players on one computer.
+  void Down2(Key k) {
+    SecondDevices.Held |= SecondKeyBits(k);
+    Form.KeyDown(k, false);
+  }
+  void Up2(Key k) {
+    SecondDevices.Held &= ~SecondKeyBits(k);
+    Form.KeyUp(k);
   }
   void Type(const std::string& text) {
     for (char c : text) Form.KeyPress(c);
@@ -203,6 +217,65 @@ TEST(RecordedGame, PlaysAgainToTheSameStateThroughEverythingThePlayerDoes) {
                            "\ntype x!\n", "\nsecond\n", "\nkeydown Escape\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line;
   EXPECT_EQ(recording.rfind(RecordingHeader, 0), 0u);
+}
+
+TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
+  RecordedGame g(31337);
+  StartTwoPlayersHere(g.Form.G);
+  g.Form.S.LevelsDir = "./levels/";
+  g.Show();
+  g.Frames(5);
+  g.Tap(Key::F1);
+  g.Frames(10);
+  g.Tap(Key::Enter);
+  g.Frames(5);
+  g.Type("kvrt");
+  g.Tap(Key::Enter);
+  // Both steer at once, each with their own keys.
+  g.Down(Key::Left);
+  g.Down2(Key::W);
+  g.Frames(15);
+  g.Down2(Key::LCtrl);
+  g.Frames(2);
+  g.Up2(Key::LCtrl);
+  g.Up(Key::Left);
+  g.Up2(Key::W);
+  g.Down2(Key::LShift);
+  g.Frames(2);
+  g.Up2(Key::LShift);
+  // The second joystick: input without key events, both ways on one axis.
+  g.SecondDevices.Held.set(IsRight);
+  g.Frames(10);
+  g.SecondDevices.Held.set(IsUp).set(IsDown).set(std::size_t(Button(1)));
+  g.Frames(3);
+  g.SecondDevices.Held.reset();
+  g.Frames(3);
+  // Player 2's Tab key: their start button, which the script gives as the second joystick's.
+  g.SecondDevices.Held |= SecondKeyBits(Key::Tab);
+  g.Form.KeyDown(Key::Tab, false);
+  g.Frames(2);
+  g.SecondDevices.Held.reset();
+  g.Form.KeyUp(Key::Tab);
+  g.Recorder.Checkpoint();
+  for (int i = 0; i < 20; ++i) {
+    g.Down(Key::Space);
+    g.Down2(Key::LCtrl);
+    g.Down2(i % 2 ? Key::A : Key::D);
+    g.Frames(10);
+    g.Up(Key::Space);
+    g.Up2(Key::LCtrl);
+    g.Up2(i % 2 ? Key::A : Key::D);
+    g.Frames(20);
+  }
+  g.Tap(Key::Escape);
+  const std::string recording = g.Finish();
+
+  EXPECT_GT(g.Form.S.OtherShotsFired, 5) << "player 2 played";
+  EXPECT_EQ(EndLine(recording), StateLine(g.Form));
+  EXPECT_EQ(Replay(recording), Checked(recording));
+  for (const char* line : {"\nmode local\n", "\nkeydown W\n", "\nkeyup W\n", "\nkeydown LCtrl\n", "\nkeydown LShift\n",
+                           "\njoy2 1000 0\n", "\nhold S\n", "\njoybutton2 1 down\n", "\njoybutton2 4 down\n"})
+    EXPECT_NE(recording.find(line), std::string::npos) << line;
 }
 
 TEST(RecordedGame, TicksOnTimeFoldAndALateTickCarriesItsDelay) {
