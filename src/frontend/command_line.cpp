@@ -164,6 +164,11 @@ const std::vector<ControlHelp>& ControlsHelp() {
       {"M", "lay a mine"},
       {"Joystick or game pad", "stick or d-pad steers, button 1 (A) fires, button 3 (X) lays a mine, "
                                "button 4 (Start) goes on"},
+      {"W A S D", "player 2 steers (two players on this computer)"},
+      {"Left Ctrl", "player 2 fires"},
+      {"Left Shift", "player 2 lays a mine"},
+      {"Tab", "player 2 plays again after being out (Enter for player 1)"},
+      {"Second joystick or pad", "player 2's, as the first is player 1's"},
       {"F1", "new game"},
       {"Enter", "skip the level intro, leave the results screen"},
       {"F2", "skip to the next level"},

@@ -91,6 +91,9 @@ TEST(CommandLine, UsageSaysEveryOptionAndControlWithinEightyColumns) {
     EXPECT_NE(flat.find(term + " " + o.Text), std::string::npos) << o.Name;
   }
   for (const ControlHelp& c : ControlsHelp()) EXPECT_NE(flat.find(c.Keys + " " + c.Action), std::string::npos) << c.Keys;
+  // Both players' keys of a game of two on one computer.
+  for (const char* keys : {"Arrow keys", "Space or Z", "W A S D", "Left Ctrl", "Left Shift", "Tab"})
+    EXPECT_NE(flat.find(keys), std::string::npos) << keys;
   EXPECT_EQ(usage.rfind("Usage: tamberlock", 0), 0u);
   std::size_t start = 0;
   for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
