@@ -13,7 +13,7 @@ ScriptLimits RecordedGameLimits() {
 
 DemoPlayback::DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& boxes, const std::string& programDir,
                            const std::string& levelsDir)
-    : form_({display, sound, input_, net_, clock_, boxes}),
+    : form_({display, sound, input_, net_, clock_, boxes, &input_.Second}),
       script_(form_, input_, clock_, dumps_, RecordedGameLimits()) {
   script_.SetPace(this);
   // As the simulator starts: the window shown, the frame timer ticking from 0.

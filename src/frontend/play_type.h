@@ -55,8 +55,9 @@ class PlayType {
  public:
   static constexpr const char* Caption = "Tamberlock";
   // The level pack's group sits below the others, and the play mode has a
-  // third choice, so the dialog is taller than its first 349 pixels by both.
-  static constexpr std::int32_t ClientWidth = 193, ClientHeight = 427;
+  // third, longer choice, so the dialog is larger than its first 193 x 349
+  // pixels.
+  static constexpr std::int32_t ClientWidth = 213, ClientHeight = 427;
   static constexpr const char* ShippedLevels = "Shipped levels";
   static constexpr std::array<const char*, 3> PlayModes{"Single player mode", "Multiplayer mode",
                                                         "Two players on this computer"};

@@ -230,7 +230,7 @@ Picture CarrierMarker() {
   return p;
 }
 
-// A round badge with the player's number: gold for player 1, sky blue for
+// A round badge with the player's number: coral red for player 1, sky blue for
 // player 2, so the two players' tanks and the small enemies all look apart.
 Picture PlayerMarker(int player) {
   const Ink outline{'o', Rgb(24, 24, 32)}, digit{'k', Rgb(24, 24, 32)};
@@ -248,7 +248,7 @@ Picture PlayerMarker(int player) {
                      ".oYYYYYYYYYo.",
                      "..ooYYYYYoo..",
                      "....ooooo...."},
-                    {outline, digit, {'Y', Rgb(255, 214, 40)}}, White);
+                    {outline, digit, {'Y', Rgb(255, 96, 64)}}, White);
   return FromRows({"....ooooo....",
                    "..ooBBBBBoo..",
                    ".oBBBkkkBBBo.",

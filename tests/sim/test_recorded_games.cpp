@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "frontend/demo_playback.h"
 #include "frontend/game_recorder.h"
 #include "frontend/state_json.h"
 #include "play/envelope.h"
@@ -273,6 +274,13 @@ TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
   EXPECT_GT(g.Form.S.OtherShotsFired, 5) << "player 2 played";
   EXPECT_EQ(EndLine(recording), StateLine(g.Form));
   EXPECT_EQ(Replay(recording), Checked(recording));
+  // The program's own player of recorded games gets there too.
+  test::QuietSurface screen;
+  SilentSoundList quiet;
+  test::QuietBoxes boxes;
+  DemoPlayback demo{screen, quiet, boxes, "./", "./levels/"};
+  std::istringstream in(recording);
+  EXPECT_EQ(demo.Play(in, nullptr).FinalState, DemoResult::End::Same);
   for (const char* line : {"\nmode local\n", "\nkeydown W\n", "\nkeyup W\n", "\nkeydown LCtrl\n", "\nkeydown LShift\n",
                            "\njoy2 1000 0\n", "\nhold S\n", "\njoybutton2 1 down\n", "\njoybutton2 4 down\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line;

@@ -22,7 +22,7 @@ struct ScriptedWindow {
   tl::NoSession Net;
   tl::ManualClock Time;
   tl::test::QuietBoxes Boxes;
-  tl::MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  tl::MainForm Form{{Display, Sound, Keys, Net, Time, Boxes, &Keys.Second}};
   std::ostringstream Dumps;
   tl::GameScript Script{Form, Keys, Time, Dumps, Limits()};
 

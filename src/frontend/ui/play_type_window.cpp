@@ -16,14 +16,16 @@ using C = PlayTypeControl;
 
 // Places in the client area, as the dialog was laid out: group boxes first,
 // their controls at their own offsets inside them. The play mode's group has
-// a third item, and everything below it moves down by one item's step.
+// a third item, and everything below it moves down by one item's step; its
+// longer text makes the dialog a little wider.
 constexpr float ThirdMode = 22;
-constexpr Rect RadioGroup1{0, 0, 193, 65 + ThirdMode};
-constexpr Rect GroupBox1{0, 72 + ThirdMode, 193, 65};
-constexpr Rect GroupBox2{0, 144 + ThirdMode, 193, 89};
-constexpr Rect GroupBox3{0, 240 + ThirdMode, 193, 65};
-constexpr Rect GroupBox4{0, 312 + ThirdMode, 193, 49};
-constexpr Rect Panel1{0, PlayType::ClientHeight - 41, 193, 41};
+constexpr float W = PlayType::ClientWidth;
+constexpr Rect RadioGroup1{0, 0, W, 65 + ThirdMode};
+constexpr Rect GroupBox1{0, 72 + ThirdMode, W, 65};
+constexpr Rect GroupBox2{0, 144 + ThirdMode, W, 89};
+constexpr Rect GroupBox3{0, 240 + ThirdMode, W, 65};
+constexpr Rect GroupBox4{0, 312 + ThirdMode, W, 49};
+constexpr Rect Panel1{0, PlayType::ClientHeight - 41, W, 41};
 
 constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }
 
@@ -63,14 +65,14 @@ void DrawPlayType(PlayType& d) {
   check("##cb3", Inside(GroupBox2, 8, 24, 97, 17), "Fixed Bitcount", d.CheckBox3, C::CheckBox3);
   check("##cb4", Inside(GroupBox2, 8, 40, 97, 17), "Fixed Ratio", d.CheckBox4, C::CheckBox4);
   check("##cb5", Inside(GroupBox2, 8, 56, 73, 17), "Fixed Size", d.CheckBox5, C::CheckBox5);
-  RadioGroup(d, "##bits", Inside(GroupBox2, 112, 16, 73, 65), "Bitcount", PlayType::BitCounts, 14, 16, 16,
+  RadioGroup(d, "##bits", Inside(GroupBox2, W - 81, 16, 73, 65), "Bitcount", PlayType::BitCounts, 14, 16, 16,
              d.RadioGroup2, C::RadioGroup2);
 
   GroupBox(GroupBox3, "Difficulty / speed settings");
   Label(GroupBox3.X + 8, GroupBox3.Y + 16, "Number of simultaneous tanks:");
   int chosen = d.ComboBox1;
   bool clicked = false;
-  if (DropDownList("##tanks", Inside(GroupBox3, 8, 32, 177, 21), PlayType::TankCounts.data(),
+  if (DropDownList("##tanks", Inside(GroupBox3, 8, 32, W - 16, 21), PlayType::TankCounts.data(),
                    int(PlayType::TankCounts.size()), chosen, d.Focus == C::ComboBox1, clicked))
     d.ComboBox1 = chosen;
   if (clicked) d.Focus = C::ComboBox1;
@@ -80,12 +82,12 @@ void DrawPlayType(PlayType& d) {
   std::vector<const char*> items;
   for (const std::string& p : packs) items.push_back(p.c_str());
   int pack = d.ComboBox2;
-  if (DropDownList("##pack", Inside(GroupBox4, 8, 20, 177, 21), items.data(), int(items.size()), pack,
+  if (DropDownList("##pack", Inside(GroupBox4, 8, 20, W - 16, 21), items.data(), int(items.size()), pack,
                    d.Focus == C::ComboBox2, clicked, d.Enabled(C::ComboBox2)))
     d.ComboBox2 = pack;
   if (clicked) d.Focus = C::ComboBox2;
 
-  if (PushButton("##ok", Inside(Panel1, 110, 8, 75, 25), "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
+  if (PushButton("##ok", Inside(Panel1, W - 83, 8, 75, 25), "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
 }
 
 }  // namespace
