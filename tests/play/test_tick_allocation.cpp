@@ -34,6 +34,16 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace tl::test {
 namespace {
 
+// A player at the controls in this tick: fire every few ticks, a mine now and
+// then, and legs of steering round a square with a pause after each.
+void PlayAt(QuietKeys& keys, int tick, int fireEvery, int mineEvery, int leg, int firstWay) {
+  static constexpr int Steering[4] = {IsLeft, IsUp, IsRight, IsDown};
+  keys.Held.reset();
+  if (tick % fireEvery == 0) keys.Held.set(std::size_t(Button(1)));
+  if (tick % mineEvery == 0) keys.Held.set(std::size_t(Button(3)));
+  if (tick % leg < leg * 2 / 3) keys.Held.set(std::size_t(Steering[(tick / leg + firstWay) % 4]));
+}
+
 TEST(TickAllocation, TheCounterSeesAllocations) {
   const std::size_t before = Allocations.load();
   void* p = ::operator new(16);  // a call, not a new-expression: it cannot be left out
@@ -50,13 +60,9 @@ TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
   s.HomeShield = 1000000;
   r.G.StartTimer2();
   r.G.StartTimer1();
-  static constexpr int Steering[4] = {IsLeft, IsUp, IsRight, IsDown};
   const std::size_t before = Allocations.load();
   for (int tick = 0; tick < 3000; ++tick) {
-    r.Keys.Held.reset();
-    if (tick % 2 == 0) r.Keys.Held.set(std::size_t(Button(1)));
-    if (tick % 50 == 0) r.Keys.Held.set(std::size_t(Button(3)));
-    if (tick % 90 < 60) r.Keys.Held.set(std::size_t(Steering[(tick / 90) % 4]));
+    PlayAt(r.Keys, tick, 2, 50, 90, 0);
     r.Ticks(1);
   }
   EXPECT_EQ(Allocations.load() - before, 0u);
@@ -119,17 +125,10 @@ TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
   s.Player1InGame = s.Player2InGame = true;
   r.G.StartTimer2();
   r.G.StartTimer1();
-  static constexpr int Steering[4] = {IsLeft, IsUp, IsRight, IsDown};
   const std::size_t before = Allocations.load();
   for (int tick = 0; tick < 3000; ++tick) {
-    r.Keys.Held.reset();
-    r.SecondKeys.Held.reset();
-    if (tick % 2 == 0) r.Keys.Held.set(std::size_t(Button(1)));
-    if (tick % 3 == 0) r.SecondKeys.Held.set(std::size_t(Button(1)));
-    if (tick % 50 == 0) r.Keys.Held.set(std::size_t(Button(3)));
-    if (tick % 70 == 0) r.SecondKeys.Held.set(std::size_t(Button(3)));
-    if (tick % 90 < 60) r.Keys.Held.set(std::size_t(Steering[(tick / 90) % 4]));
-    if (tick % 80 < 50) r.SecondKeys.Held.set(std::size_t(Steering[(tick / 80 + 2) % 4]));
+    PlayAt(r.Keys, tick, 2, 50, 90, 0);
+    PlayAt(r.SecondKeys, tick, 3, 70, 80, 2);
     r.Ticks(1);
   }
   EXPECT_EQ(Allocations.load() - before, 0u);
