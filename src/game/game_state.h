@@ -161,6 +161,8 @@ inline bool LevelInPlay(const GameState& s) { return s.Playing && !s.ShowResults
 // The second player's slot when two players share this computer; slot 1 is
 // otherwise the other side's, and never steered here.
 inline bool SecondPlayerHere(const GameState& s, int slot) { return s.SameComputer && slot == 1; }
+// The mine slots in use: the second player's three only when they play here.
+inline int MineSlotsInUse(const GameState& s) { return s.SameComputer ? 2 * MineSlots : MineSlots; }
 // Whose the mine of a slot of the table is.
 inline int MineOwner(const GameState& s, int mine) { return mine > MineSlots ? 1 : s.LocalPlayer; }
 // A player out of the game: this side's, or the second player's here.

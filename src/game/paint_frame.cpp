@@ -94,7 +94,7 @@ void PaintShots(Game& g) {
 }
 
 void PaintMines(Game& g) {
-  for (int m = 1; m <= 2 * MineSlots; ++m) {
+  for (int m = 1; m <= MineSlotsInUse(g.S); ++m) {
     const TMine& mine = g.S.Mines[std::size_t(m)];
     if (mine.Active) g.Display.Draw(SprMina, mine.X, mine.Y);
   }
@@ -242,17 +242,19 @@ void StepBones(Game& g) {
   c.SetSize(20);
   c.SetStyle(FontBold);
   c.SetColor(Green);
-  // The line is built in a kept buffer: a long score must not allocate every frame.
+  // The lines are built in a kept buffer: a long score must not allocate every frame.
   static std::string text;
+  const auto centredUnder = [&](std::int32_t y) {
+    c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), y, text);
+  };
   text.assign("Your score: ");
   text += std::to_string(s.TotalScore);
-  c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), s.BonesY + bh, text);
+  centredUnder(s.BonesY + bh);
   // Two players on this computer: once both are out, the second player's score below.
   if (s.SameComputer && s.GameOver) {
     text.assign("P2 score: ");
     text += std::to_string(s.OtherTotalScore);
-    c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), s.BonesY + bh + 28,
-              text);
+    centredUnder(s.BonesY + bh + 28);
   }
   g.Display.EndText();
 }

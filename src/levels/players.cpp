@@ -20,15 +20,11 @@ void PutTankBack(Game& g, int slot) {
   g.Events.PlayerTankEntered(slot);
 }
 
-void StopGameSounds(Game& g) {
-  for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
-    g.Sound.Stop(wave);
-}
-
 // Back to the title screen once a game is over.
 void BackToTitle(Game& g) {
   GameState& s = g.S;
-  StopGameSounds(g);
+  for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
+    g.Sound.Stop(wave);
   s.LocalPlayerOut = false;
   s.GameOver = false;
   s.Playing = false;  // the title screen follows
@@ -134,14 +130,10 @@ void LoseSecondTank(Game& g) {
   const TTank& tank = s.Tanks[1];
   PlayAt(g, WaveLitensprangs, PanFor(tank.X, tank.Width), 0);
   s.OtherLives -= 1;
-  if (s.OtherLives > 0) {
+  if (s.OtherLives > 0)
     PlacePlayerTank(g, 1, StartX(1), 440);
-    return;
-  }
-  s.OtherTotalScore += s.OtherLevelScore;
-  s.OtherPlayerOut = true;
-  s.OtherEngineRunning = false;
-  MarkPlayerOut(g, 1);
+  else
+    SecondPlayerOut(g);
 }
 
 void SecondPlayerOut(Game& g) {

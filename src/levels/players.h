@@ -15,7 +15,7 @@ void ContinueAfterOut(Game& g);
 // Two players on this computer. The second player's tank was destroyed: a
 // life of theirs is lost, and with the last they are out and watch.
 void LoseSecondTank(Game& g);
-// The second player is out with the rest of the game: the home base fell.
+// The second player is out: no lives left, or the home base fell.
 void SecondPlayerOut(Game& g);
 // The second player's start button while they are out: their score is
 // offered to the table, and they start again with a fresh one.

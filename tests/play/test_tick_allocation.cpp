@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "play/events_by_mode.h"
-#include "play/second_player.h"
 #include "play/two_player.h"
 #include "support/battlefield.h"
 #include "support/quiet_rules.h"
@@ -90,31 +88,9 @@ TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) 
 
 // Two players on this computer: both steer, fire and lay mines, enemies and
 // shots meet both, and the second player's counters follow.
-struct TwoHereRig : QuietMedia, CoreParts {
-  Messenger Wire{S, Net};
-  EventsByMode Events{S, Wire};
-  LevelFlow Flow;
-  QuietKeys SecondKeys;
-  InputDevice SecondInput{SecondKeys};
-  Game G{S, Display, Sound, DXInput, Events, Rnd, Time, DXTimer, Timer1, Timer2, Boxes, Flow, &SecondInput};
-  SecondPlayer Seat{G};
-
-  TwoHereRig() : CoreParts(Keys) {
-    SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, "./", 7);
-    Flow.Attach(G);
-    Events.SetSecondPlayer(Seat);
-    StartTwoPlayersHere(G);
-  }
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) {
-      Time.Advance(31);
-      PumpOnce(G, Time.Milliseconds());
-    }
-  }
-};
-
 TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
-  TwoHereRig r;
+  QuietRulesRig r(7);
+  StartTwoPlayersHere(r.G);
   GameState& s = r.S;
   BuildBattlefield(s, true);
   TTank& second = s.Tanks[1];
