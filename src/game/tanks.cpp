@@ -149,7 +149,8 @@ bool StepTank(Game& g, int slot, int dir) {
   }
   // Mines come last: a step that a tank or a wall stops never sets one off.
   if (moved && !Hovering(t)) {
-    for (int m = 1; m <= MineSlotsInUse(s); ++m) {
+    const int mines = MineSlotsInUse(s);
+    for (int m = 1; m <= mines; ++m) {
       const TMine& mine = s.Mines[std::size_t(m)];
       if (mine.Active && BoxesOverlap(sweep, mine)) {
         // The tank is blown up where it stands and nothing else of the step
