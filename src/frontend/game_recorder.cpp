@@ -130,7 +130,8 @@ void GameRecorder::Start(MainForm& form, const std::string& note) {
     head += "# " + comment + "\n";
   }
   head += "seed " + std::to_string(form.Rnd.SeedValue()) + "\n";
-  head += std::string("mode ") + (s.SameComputer ? "local" : s.SinglePlayer ? "single" : s.IsHost ? "host" : "join") + "\n";
+  const char* mode = s.SameComputer ? "local" : s.SinglePlayer ? "single" : s.IsHost ? "host" : "join";
+  head += std::string("mode ") + mode + "\n";
   head += "setting SimultanTanks " + std::to_string(s.SimultanTanks) + "\n";
   head += std::string("setting RandomLevels ") + (s.RandomLevels ? "1" : "0") + "\n";
   // The count of level files is pinned: the levels folder of a replay may hold another.

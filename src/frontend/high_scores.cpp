@@ -77,11 +77,11 @@ bool HighScoreTable::Offer(InputBox& box, std::int32_t totalScore, std::int32_t 
   const std::ptrdiff_t index = place - Entries.begin();
 
   const std::size_t limit = NameLimit(levelsWon, totalScore);
+  const std::string caption = player.empty() ? HighScoreCaption : HighScoreCaption + " (" + player + ")";
   std::string start;
   std::string name;
   for (;;) {
-    const InputBox::Answer answer =
-        box.Ask(player.empty() ? HighScoreCaption : HighScoreCaption + " (" + player + ")", HighScorePrompt, start, limit);
+    const InputBox::Answer answer = box.Ask(caption, HighScorePrompt, start, limit);
     if (answer.Pressed == InputBox::Button::Unavailable) return false;
     if (answer.Pressed == InputBox::Button::Cancel) continue;
     if (!Blank(answer.Text)) {

@@ -54,7 +54,8 @@ void WriteStateBody(std::ostream& o, MainForm& form) {
   VisitScalars(s, w);
   if (s.SameComputer) {
     VisitSecondPlayer(s, w);
-    WriteRecords(o, "OtherMines", s.Mines, MineSlots + 1, 2 * MineSlots + 1, [](TMine& t, Writer& w) { VisitMine(t, w); });
+    WriteRecords(o, "OtherMines", s.Mines, MineSlots + 1, 2 * MineSlots + 1,
+                 [](TMine& t, Writer& w) { VisitMine(t, w); });
   }
   o << ",\"Timers\":{\"DXTimer\":" << JsonBool(form.DXTimer.Enabled()) << ",\"Timer1\":"
     << JsonBool(form.Timer1.Enabled()) << ",\"Timer2\":" << JsonBool(form.Timer2.Enabled())
