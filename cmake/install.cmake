@@ -1,7 +1,7 @@
 # The installed game: the program, its level pack, the desktop entry, the
 # AppStream metadata, the icon at every usual size and the manual page, laid
 # out as the program looks for them (bin/ and share/tamberlock/ side by side,
-# see src/frontend/game_files.h). `cpack -G DEB` packs the same tree.
+# see src/frontend/startup/game_files.h). `cpack -G DEB` packs the same tree.
 
 set(TL_APP_ID io.github.tamberlock.Tamberlock)
 

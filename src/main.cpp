@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "editor/ui/level_editor_window.h"
-#include "frontend/check_level.h"
-#include "frontend/command_line.h"
-#include "frontend/file_store.h"
-#include "frontend/level_packs.h"
+#include "frontend/startup/check_level.h"
+#include "frontend/startup/command_line.h"
+#include "frontend/storage/file_store.h"
+#include "frontend/startup/level_packs.h"
 #include "frontend/full_screen_switch.h"
-#include "frontend/game_files.h"
+#include "frontend/startup/game_files.h"
 #include "frontend/main_form.h"
 #include "frontend/program_recording.h"
 #include "frontend/two_player_start.h"
 #include "play/two_player.h"
 #include "frontend/ui/demo_player.h"
-#include "frontend/window_settings.h"
+#include "frontend/startup/window_settings.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
@@ -34,8 +34,8 @@
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sdl/window_icon.h"
-#include "media/sprite_list.h"
-#include "media/sprite_surface.h"
+#include "media/content/sprite_list.h"
+#include "media/machinery/sprite_surface.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "media/sdl/png_writer.h"
 #include "media/sdl/ttf_canvas.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "frontend/manual_page.h"
+#include "frontend/startup/manual_page.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -24,7 +24,7 @@
 #include "game/paint_frame.h"
 #include "media/sdl/png_writer.h"
 #include "media/sdl/ttf_canvas.h"
-#include "media/sprite_surface.h"
+#include "media/machinery/sprite_surface.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "media/sdl/png_writer.h"
-#include "media/sprite_art.h"
+#include "media/content/sprite_art.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -13,7 +13,7 @@
 
 #include "frontend/game_recorder.h"
 #include "frontend/recording_files.h"
-#include "media/keyboard_map.h"
+#include "media/machinery/keyboard_map.h"
 #include "support/quiet_doubles.h"
 
 namespace {

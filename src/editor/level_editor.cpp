@@ -2,7 +2,7 @@
 
 #include "editor/grid_edits.h"
 #include "editor/level_file_io.h"
-#include "frontend/level_packs.h"
+#include "frontend/startup/level_packs.h"
 #include "levels/level_files.h"
 
 namespace tl {

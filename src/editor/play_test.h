@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/store.h"
+#include "frontend/storage/store.h"
 #include "levels/level_data.h"
 
 namespace tl {

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "frontend/main_form.h"
-#include "media/full_screen.h"
+#include "media/machinery/full_screen.h"
 
 namespace tl {
 

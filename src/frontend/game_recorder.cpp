@@ -4,7 +4,7 @@
 
 #include "frontend/state_json.h"
 #include "play/envelope.h"
-#include "media/keyboard_map.h"
+#include "media/machinery/keyboard_map.h"
 
 namespace tl {
 

@@ -11,7 +11,7 @@
 #include "game/frame_loop.h"
 #include "play/envelope.h"
 #include "levels/level_files.h"
-#include "media/keyboard_map.h"
+#include "media/machinery/keyboard_map.h"
 #include "play/messages_in.h"
 #include "play/two_player.h"
 

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "frontend/handled_events.h"
-#include "frontend/high_scores.h"
+#include "frontend/storage/high_scores.h"
 #include "frontend/input_box.h"
 #include "frontend/play_type.h"
-#include "frontend/store.h"
+#include "frontend/storage/store.h"
 #include "game/game.h"
 #include "levels/level_flow.h"
-#include "media/dx_play.h"
+#include "media/machinery/dx_play.h"
 #include "media/keys.h"
 #include "play/chat_form.h"
 #include "play/events_by_mode.h"

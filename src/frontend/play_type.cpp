@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "frontend/level_packs.h"
-#include "frontend/store.h"
+#include "frontend/startup/level_packs.h"
+#include "frontend/storage/store.h"
 #include "game/game_state.h"
 #include "levels/level_files.h"
 #include "levels/str_to_int.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace tl {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "media/display_modes.h"
-#include "media/pixels.h"
+#include "media/machinery/display_modes.h"
+#include "media/machinery/pixels.h"
 
 namespace tl {
 class Store;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/command_line.h"
+#include "frontend/startup/command_line.h"
 #include "frontend/game_recorder.h"
 #include "frontend/recording_files.h"
 

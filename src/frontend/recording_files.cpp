@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <tuple>
 
-#include "frontend/disk_writes.h"
-#include "frontend/xdg_dirs.h"
+#include "frontend/storage/disk_writes.h"
+#include "frontend/startup/xdg_dirs.h"
 
 namespace tl {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frontend/high_scores.h"
+#include "frontend/storage/high_scores.h"
 #include "game/game.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace tl {
 

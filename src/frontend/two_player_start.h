@@ -1,6 +1,6 @@
 #pragma once
 #include "frontend/main_form.h"
-#include "media/dx_play.h"
+#include "media/machinery/dx_play.h"
 
 namespace tl {
 

@@ -8,7 +8,7 @@
 #include "game/results_screen.h"
 #include "game/shots.h"
 #include "game/tanks.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace tl {
 

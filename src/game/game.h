@@ -3,7 +3,7 @@
 #include "game/game_state.h"
 #include "game/hooks.h"
 #include "media/clock.h"
-#include "media/frame_timer.h"
+#include "media/machinery/frame_timer.h"
 #include "media/input.h"
 #include "media/message_box.h"
 #include "media/random.h"

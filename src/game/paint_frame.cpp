@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace tl {
 

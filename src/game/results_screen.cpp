@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/tank_kinds.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace tl {
 

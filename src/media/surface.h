@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "media/pixels.h"
+#include "media/machinery/pixels.h"
 
 namespace tl {
 

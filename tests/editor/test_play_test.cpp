@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/level_editor.h"
-#include "frontend/level_packs.h"
+#include "frontend/startup/level_packs.h"
 #include "frontend/play_type.h"
 #include "levels/game_flow.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "support/doubles.h"
 #include "support/front_end_doubles.h"
 

@@ -2,7 +2,7 @@
 
 #include "frontend/play_type.h"
 #include "game/game_state.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "support/front_end_doubles.h"
 
 namespace tl {

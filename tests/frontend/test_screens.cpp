@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "support/doubles.h"
 
 namespace tl {

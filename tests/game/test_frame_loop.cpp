@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame_loop.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "support/game_rig.h"
 
 namespace tl {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/paint_frame.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "support/game_rig.h"
 
 namespace tl {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "media/input_axes.h"
+#include "media/machinery/input_axes.h"
 #include "play/key_handlers.h"
 #include "play/play_fixture.h"
 

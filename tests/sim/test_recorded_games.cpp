@@ -10,7 +10,7 @@
 #include "frontend/state_json.h"
 #include "play/envelope.h"
 #include "levels/level_files.h"
-#include "media/keyboard_map.h"
+#include "media/machinery/keyboard_map.h"
 #include "play/two_player.h"
 #include "simulator.h"
 #include "support/media_doubles.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontend/input_box.h"
-#include "frontend/store.h"
+#include "frontend/storage/store.h"
 
 namespace tl::test {
 

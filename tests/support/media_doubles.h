@@ -8,7 +8,7 @@
 #include "media/input.h"
 #include "media/message_box.h"
 #include "media/sound_list.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "media/surface.h"
 
 namespace tl::test {

@@ -10,7 +10,7 @@
 #include "media/message_box.h"
 #include "media/session.h"
 #include "media/sound_list.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 #include "media/surface.h"
 
 namespace tl::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "media/dx_play.h"
+#include "media/machinery/dx_play.h"
 #include "media/session_service.h"
 
 namespace tl::test {

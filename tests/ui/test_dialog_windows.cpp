@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "frontend/high_scores.h"
+#include "frontend/storage/high_scores.h"
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/modal_window.h"

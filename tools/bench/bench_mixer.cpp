@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "media/mixer.h"
-#include "media/wave_list.h"
+#include "media/machinery/mixer.h"
+#include "media/content/wave_list.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/frame_loop.h"
 #include "game/paint_frame.h"
 #include "media/sdl/ttf_canvas.h"
-#include "media/sprite_surface.h"
+#include "media/machinery/sprite_surface.h"
 #include "moving_parts.h"
 #include "support/battlefield.h"
 #include "support/doubles.h"

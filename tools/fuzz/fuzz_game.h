@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frontend/main_form.h"
-#include "media/sprite_list.h"
-#include "media/sprite_surface.h"
+#include "media/content/sprite_list.h"
+#include "media/machinery/sprite_surface.h"
 #include "support/quiet_media.h"
 
 namespace tl::fuzz {

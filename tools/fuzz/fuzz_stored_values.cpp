@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/file_store.h"
-#include "frontend/high_scores.h"
+#include "frontend/storage/file_store.h"
+#include "frontend/storage/high_scores.h"
 #include "frontend/input_box.h"
 #include "frontend/play_type.h"
 #include "fuzz_game.h"

@@ -8,8 +8,8 @@
 
 #include "frontend/game_script.h"
 #include "frontend/main_form.h"
-#include "media/sprite_list.h"
-#include "media/sprite_surface.h"
+#include "media/content/sprite_list.h"
+#include "media/machinery/sprite_surface.h"
 
 namespace tl::sim {
 

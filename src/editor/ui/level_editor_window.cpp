@@ -16,15 +16,15 @@
 #include "editor/grid_edits.h"
 #include "editor/level_editor.h"
 #include "editor/ui/play_test_window.h"
-#include "frontend/level_packs.h"
+#include "frontend/startup/level_packs.h"
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/modal_window.h"
 #include "frontend/ui/sdl_events.h"
 #include "levels/block_kinds.h"
 #include "levels/level_files.h"
 #include "levels/str_to_int.h"
-#include "media/sprite_list.h"
-#include "media/sprite_surface.h"
+#include "media/content/sprite_list.h"
+#include "media/machinery/sprite_surface.h"
 #include "media/sdl/window_icon.h"
 
 namespace tl::ui {

@@ -2,7 +2,7 @@
 // `tamberlock --edit [FILE]`: the level editor's window.
 #include <string>
 
-#include "frontend/command_line.h"
+#include "frontend/startup/command_line.h"
 
 namespace tl::ui {
 

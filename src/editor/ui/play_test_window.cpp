@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "editor/play_test.h"
-#include "frontend/file_store.h"
+#include "frontend/storage/file_store.h"
 #include "frontend/full_screen_switch.h"
 #include "frontend/main_form.h"
 #include "frontend/ui/dialogs.h"
@@ -16,7 +16,7 @@
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
-#include "media/sprite_surface.h"
+#include "media/machinery/sprite_surface.h"
 #include "media/sdl/window_icon.h"
 
 namespace tl::ui {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "levels/level_data.h"
-#include "media/sprite_list.h"
+#include "media/content/sprite_list.h"
 
 namespace tl::ui {
 

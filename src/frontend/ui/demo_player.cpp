@@ -11,8 +11,8 @@
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
-#include "media/sprite_list.h"
-#include "media/sprite_surface.h"
+#include "media/content/sprite_list.h"
+#include "media/machinery/sprite_surface.h"
 #include "media/sdl/window_icon.h"
 
 namespace tl::ui {

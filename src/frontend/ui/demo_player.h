@@ -2,7 +2,7 @@
 // --playdemo and --timedemo: a recorded game played in a window of its own.
 #include <string>
 
-#include "frontend/command_line.h"
+#include "frontend/startup/command_line.h"
 
 namespace tl::ui {
 

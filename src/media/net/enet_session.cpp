@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "media/net/enet_datagrams.h"
-#include "media/wire.h"
+#include "media/machinery/wire.h"
 
 namespace tl {
 

@@ -32,7 +32,7 @@
 
 #include "media/net/answer_limiter.h"
 #include "media/net/session_frames.h"
-#include "media/net_settings.h"
+#include "media/machinery/net_settings.h"
 #include "media/session_service.h"
 
 struct _ENetHost;

@@ -1,6 +1,6 @@
 #include "media/net/session_frames.h"
 
-#include "media/wire.h"
+#include "media/machinery/wire.h"
 
 namespace tl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "media/pixels.h"
+#include "media/machinery/pixels.h"
 
 namespace tl {
 

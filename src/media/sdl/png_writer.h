@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "media/pixels.h"
+#include "media/machinery/pixels.h"
 
 namespace tl {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "media/input_axes.h"
+#include "media/machinery/input_axes.h"
 #include "media/keys.h"
 #include "media/sdl/sdl_platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "media/keyboard_map.h"
+#include "media/machinery/keyboard_map.h"
 
 namespace tl {
 

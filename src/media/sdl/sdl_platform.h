@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "media/clock.h"
-#include "media/display_modes.h"
-#include "media/full_screen.h"
+#include "media/machinery/display_modes.h"
+#include "media/machinery/full_screen.h"
 #include "media/input.h"
 #include "media/keys.h"
 #include "media/message_box.h"
-#include "media/palette.h"
-#include "media/picture_scaler.h"
-#include "media/pixels.h"
-#include "media/tile_mask.h"
-#include "media/window_fit.h"
+#include "media/machinery/palette.h"
+#include "media/machinery/picture_scaler.h"
+#include "media/machinery/pixels.h"
+#include "media/machinery/tile_mask.h"
+#include "media/machinery/window_fit.h"
 
 namespace tl {
 

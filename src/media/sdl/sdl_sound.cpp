@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "media/wav.h"
-#include "media/wave_list.h"
+#include "media/machinery/wav.h"
+#include "media/content/wave_list.h"
 
 namespace tl {
 

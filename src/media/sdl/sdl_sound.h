@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "media/mixer.h"
+#include "media/machinery/mixer.h"
 #include "media/sound_list.h"
 
 namespace tl {

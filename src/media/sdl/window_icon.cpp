@@ -1,6 +1,6 @@
 #include "media/sdl/window_icon.h"
 
-#include "media/sprite_art.h"
+#include "media/content/sprite_art.h"
 
 namespace tl {
 
