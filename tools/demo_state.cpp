@@ -32,7 +32,7 @@ void Shot(GameState& s, int slot, std::uint8_t dir, std::int32_t x, std::int32_t
 void Playing(GameState& s) {
   s.Playing = true;
   s.LevelIntro = s.ShowResults = s.GameOver = false;
-  s.Lives = 3;
+  s.Local().Lives = 3;
   s.LevelTime = 42;
   s.QuotaSmall = 3;
   s.QuotaLarge = 2;

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
       s.StartRequested = false;
     } else if (a == "--gameover") {
       s.GameOver = true;
-      s.TotalScore = s.TotalScore ? s.TotalScore : 12345;
+      s.Local().TotalScore = s.Local().TotalScore ? s.Local().TotalScore : 12345;
       tl::StartBones(form.G);
       for (int n = 0; n < 80; ++n) tl::DXTimerTimer(form.G);
     } else if (a == "--still") {

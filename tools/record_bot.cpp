@@ -139,14 +139,14 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 40; ++i) bot.Frame();
   bot.Tap(Key::Enter);
   const std::uint32_t end = bot.Time.Milliseconds() + std::uint32_t(minutes) * 60000u;
-  while (!s.ShowResults && !s.LocalPlayerOut && !s.GameOver && std::int32_t(bot.Time.Milliseconds() - end) < 0)
+  while (!s.ShowResults && !s.Local().Out && !s.GameOver && std::int32_t(bot.Time.Milliseconds() - end) < 0)
     bot.Play();
   bot.Steer(Key::Other);
   for (int i = 0; i < 32; ++i) bot.Frame();
   bot.Tap(Key::Escape);
-  const bool won = s.LevelsWon > 0;
+  const bool won = s.Local().LevelsWon > 0;
   recorder.Finish();
   for (const std::string& error : file.Commit(true)) std::fprintf(stderr, "tamberlock-bot: %s\n", error.c_str());
-  std::printf("%s after %d seconds of level time, score %d\n", won ? "won" : "not won", s.LevelTime, s.TotalScore);
+  std::printf("%s after %d seconds of level time, score %d\n", won ? "won" : "not won", s.LevelTime, s.Local().TotalScore);
   return won ? 0 : 1;
 }

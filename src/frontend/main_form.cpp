@@ -40,7 +40,7 @@ MainForm::MainForm(Platform p, FrontEnd f)
 void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
   S.CheatBuffer.clear();
   S.OtherPlayerMoving = false;
-  S.EngineRunning = false;
+  S.Local().EngineRunning = false;
   S.SinglePlayer = true;
   S.TitleFrame = 0;
   HighScores.Read(registry_);
@@ -59,11 +59,11 @@ void MainForm::FormClose() { HighScores.Write(registry_); }
 
 // With two players on this computer each entry says whose it is.
 bool MainForm::OfferHighScore() {
-  return HighScores.Offer(nameBox_, S.TotalScore, S.LevelsWon, S.Cheated, S.SameComputer ? "Player 1" : "");
+  return HighScores.Offer(nameBox_, S.Local().TotalScore, S.Local().LevelsWon, S.Cheated, S.SameComputer ? "Player 1" : "");
 }
 
 bool MainForm::OfferSecondPlayerHighScore() {
-  return S.SameComputer && HighScores.Offer(nameBox_, S.OtherTotalScore, S.LevelsWon, S.Cheated, "Player 2");
+  return S.SameComputer && HighScores.Offer(nameBox_, S.Other().TotalScore, S.Local().LevelsWon, S.Cheated, "Player 2");
 }
 
 void MainForm::DXDrawInitialize() {

@@ -29,9 +29,9 @@ void PaintTitleScreen(Game& g, const HighScoreTable& table) {
   c.SetSize(18);
   c.SetPen(Rgb(0, 255, 0), 2);
   c.Rectangle(50, 80, 590, 410);
-  if (s.TotalScore > 0) {
+  if (s.Local().TotalScore > 0) {
     c.TextOut(300, 420, "Your Score - ");
-    const std::string score = std::to_string(s.TotalScore);
+    const std::string score = std::to_string(s.Local().TotalScore);
     c.TextOut(550 - c.TextWidth(score), 420, score);
   }
   for (int place = 1; place <= 10 && place <= int(table.Entries.size()); ++place) {

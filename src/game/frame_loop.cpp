@@ -67,7 +67,7 @@ void TitleTick(Game& g) {
 void Steer(Game& g, int slot, int dir) {
   GameState& s = g.S;
   const bool second = SecondPlayerHere(s, slot);
-  bool& running = second ? s.OtherEngineRunning : s.EngineRunning;
+  bool& running = second ? s.Other().EngineRunning : s.Local().EngineRunning;
   if (dir != NoDirection) {
     g.Sound.SetFrequency(WaveLiten, 22000);
     if (!running) {
@@ -78,7 +78,7 @@ void Steer(Game& g, int slot, int dir) {
   } else {
     running = false;
     g.Events.EngineIdle(slot);
-    if (!second || !s.EngineRunning || s.LocalPlayerOut) g.Sound.SetFrequency(WaveLiten, 19000);
+    if (!second || !s.Local().EngineRunning || s.Local().Out) g.Sound.SetFrequency(WaveLiten, 19000);
   }
 }
 
@@ -116,7 +116,7 @@ void WorldUpdate(Game& g) {
 // out of the game, their start button brings them back.
 void SecondPlayerControl(Game& g) {
   if (!g.S.SameComputer || !g.SecondInput) return;
-  if (!g.S.OtherPlayerOut) {
+  if (!g.S.Other().Out) {
     PlayerControl(g, 1, *g.SecondInput);
   } else if (SecondPlayerStarts(g)) {
     g.Flow.SecondPlayerBack();
@@ -126,12 +126,12 @@ void SecondPlayerControl(Game& g) {
 void PlayTick(Game& g) {
   PaintGround(g);
   PaintHome(g);
-  if (!g.S.LocalPlayerOut) PlayerControl(g, g.S.LocalPlayer, g.Input);
+  if (!g.S.Local().Out) PlayerControl(g, g.S.LocalPlayer, g.Input);
   SecondPlayerControl(g);
   WorldUpdate(g);
   PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();
-  if (g.S.LocalPlayerOut) StepBones(g);
+  if (g.S.Local().Out) StepBones(g);
 }
 
 void StartLevelPlay(Game& g) {
@@ -143,8 +143,8 @@ void StartLevelPlay(Game& g) {
   s.Tanks[std::size_t(s.LocalPlayer)].MinesLaid = 0;
   if (g.Authoritative()) {
     // Two players on this computer: a player who is out stays off the field.
-    if (!(s.SameComputer && s.LocalPlayerOut)) g.Flow.PlacePlayerTank(0, 200, 440);
-    if (g.TwoPlayer() && !(s.SameComputer && s.OtherPlayerOut)) g.Flow.PlacePlayerTank(1, 400, 440);
+    if (!(s.SameComputer && s.Local().Out)) g.Flow.PlacePlayerTank(0, 200, 440);
+    if (g.TwoPlayer() && !(s.SameComputer && s.Other().Out)) g.Flow.PlacePlayerTank(1, 400, 440);
     SpawnEnemy(g, 0);
     SpawnEnemy(g, 1);
     if (s.SimultanTanks > 2) {

@@ -76,6 +76,19 @@ struct TPowerUp {
   bool Visible = false;
 };
 
+// One player's own counters. The table holds this side's player first
+// (`LocalPlayer`'s: the scores, lives and counts of the results screen) and
+// then the other player: the other side's over the network, as last reported,
+// or the second player at this computer.
+struct TPlayer {
+  std::int32_t Lives = 0, LevelScore = 0, TotalScore = 0, ShotsFired = 0;
+  std::int32_t BricksDestroyed = 0, StonesDestroyed = 0, BridgesDestroyed = 0;
+  std::int32_t LevelsWon = 0;
+  bool Out = false;            // out of the game: no lives left, or the home base fell; watches
+  bool InGame = false;         // still has lives in a game of two
+  bool EngineRunning = false;  // steered this tick
+};
+
 struct TPoint {
   std::int32_t X = 0, Y = 0;
 };
@@ -103,29 +116,32 @@ struct GameState : TLevel {
 
   // Screen flags.
   bool ShowResults = false, GameOver = false, LevelIntro = false, Playing = false;
-  bool LocalPlayerOut = false, StartRequested = false, EnemiesEntered = false;
+  bool StartRequested = false, EnemiesEntered = false;
   bool CarryOver = false;
 
-  // Level and score counters.
+  // Level counters.
   std::int32_t LevelNumber = 1;
-  std::int32_t Lives = 0, LevelScore = 0, TotalScore = 0, ShotsFired = 0;
-  std::int32_t BricksDestroyed = 0, StonesDestroyed = 0, BridgesDestroyed = 0;
-  std::int32_t LevelTime = 0, HomeShield = 0, EnemyFireOdds = 50, LevelsWon = 0;
+  std::int32_t LevelTime = 0, HomeShield = 0, EnemyFireOdds = 50;
   std::int32_t IntroY = 0, LastFrameRate = 0;
   std::array<bool, MaxRandomLevels + 1> LevelUsed{};
+
+  // The players: this side's, then the other one.
+  std::array<TPlayer, 2> Players{};
+  TPlayer& Local() { return Players[0]; }
+  const TPlayer& Local() const { return Players[0]; }
+  TPlayer& Other() { return Players[1]; }
+  const TPlayer& Other() const { return Players[1]; }
+  // The player whose tank is in the slot (0 or 1).
+  TPlayer& Player(int slot) { return Players[slot == LocalPlayer ? 0 : 1]; }
+  const TPlayer& Player(int slot) const { return Players[slot == LocalPlayer ? 0 : 1]; }
 
   // Two-player bookkeeping.
   bool SinglePlayer = true, IsHost = false;
   std::int32_t LocalPlayer = 0;
-  bool Player1InGame = false, Player2InGame = false;
-  bool OtherPlayerMoving = false, EngineRunning = false;
-  std::int32_t OtherLevelScore = 0, OtherTotalScore = 0;
-  // Two players on this computer: one world, both tanks steered here. The
-  // second player (slot 1) keeps their own counters here, beside the scores
-  // above, as the joining side of a network game keeps its own.
+  bool OtherPlayerMoving = false;
+  // Two players on this computer: one world, both tanks steered here, and
+  // the second player's rules run here as this side's player's do.
   bool SameComputer = false;
-  std::int32_t OtherLives = 0, OtherShotsFired = 0;
-  bool OtherPlayerOut = false, OtherEngineRunning = false;
   // The joining side plays the host's map: the host's file for a level
   // number, as it last came, is read in place of this side's own file.
   bool HostLevelHeld = false;
@@ -167,7 +183,7 @@ inline int MineSlotsInUse(const GameState& s) { return s.SameComputer ? 2 * Mine
 inline int MineOwner(const GameState& s, int mine) { return mine > MineSlots ? 1 : s.LocalPlayer; }
 // A player out of the game: this side's, or the second player's here.
 inline bool PlayerIsOut(const GameState& s, int slot) {
-  return slot == s.LocalPlayer ? s.LocalPlayerOut : SecondPlayerHere(s, slot) && s.OtherPlayerOut;
+  return slot == s.LocalPlayer ? s.Local().Out : SecondPlayerHere(s, slot) && s.Other().Out;
 }
 
 // Two boxes overlap when they share at least one pixel; touching is not enough.

@@ -29,8 +29,8 @@ void FireOwnShot(Game& g, int slot) {
   FireShot(g, slot);
   // The second player on this computer is charged where the shot is heard of.
   if (slot != g.S.LocalPlayer) return;
-  g.S.LevelScore -= 1;
-  g.S.ShotsFired += 1;
+  g.S.Local().LevelScore -= 1;
+  g.S.Local().ShotsFired += 1;
 }
 
 void LayOwnMine(Game& g, int slot) {
@@ -44,7 +44,7 @@ void LayOwnMine(Game& g, int slot) {
     own->MinesLaid -= 1;
     return;
   }
-  if (slot == g.S.LocalPlayer) g.S.LevelScore -= 1;
+  if (slot == g.S.LocalPlayer) g.S.Local().LevelScore -= 1;
   g.Events.MineLaid(mine, slot);
 }
 

@@ -157,7 +157,7 @@ void PaintHud(Game& g) {
   c.SetSize(12);
   c.TextOut(570, 456, "FPS: " + std::to_string(g.DXTimer.FrameRate()));
   c.TextOut(0, 0, "TIME: " + std::to_string(s.LevelTime));
-  c.TextOut(30, 456, std::to_string(s.Lives));
+  c.TextOut(30, 456, std::to_string(s.Local().Lives));
   // Smart tanks are not counted among the enemies still to come. A level file
   // may give any quotas, so the sum is taken in 64 bits.
   c.TextOut(620, 6, std::to_string(std::int64_t(s.QuotaSmall) + s.QuotaLarge + s.QuotaBauta + s.QuotaFast));
@@ -171,7 +171,7 @@ void PaintHud(Game& g) {
   if (s.SameComputer) {
     c.SetColor(White);
     c.SetSize(12);
-    c.TextOut(540, 456, std::to_string(s.OtherLives));
+    c.TextOut(540, 456, std::to_string(s.Other().Lives));
     if (s.Tanks[1].Armour > 1 && s.Tanks[1].Alive) {
       c.SetColor(Cyan);
       c.SetSize(10);
@@ -248,12 +248,12 @@ void StepBones(Game& g) {
     c.TextOut(RoundHalfEven(std::int64_t(bw) + 2 * std::int64_t(s.BonesX) - c.TextWidth(text), 2), y, text);
   };
   text.assign("Your score: ");
-  text += std::to_string(s.TotalScore);
+  text += std::to_string(s.Local().TotalScore);
   centredUnder(s.BonesY + bh);
   // Two players on this computer: once both are out, the second player's score below.
   if (s.SameComputer && s.GameOver) {
     text.assign("P2 score: ");
-    text += std::to_string(s.OtherTotalScore);
+    text += std::to_string(s.Other().TotalScore);
     centredUnder(s.BonesY + bh + 28);
   }
   g.Display.EndText();

@@ -23,8 +23,8 @@ void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t, PowerUpTaker taker)
     case PuHardAmmo: t.AmmoKind = AmmoHard; break;
     case PuHomeShield: s.HomeShield += 20; break;
     case PuExtraLife:
-      if (taker == PowerUpTaker::ThisSide) s.Lives += 1;
-      if (taker == PowerUpTaker::SecondPlayerHere) s.OtherLives += 1;
+      if (taker == PowerUpTaker::ThisSide) s.Local().Lives += 1;
+      if (taker == PowerUpTaker::SecondPlayerHere) s.Other().Lives += 1;
       break;
     case PuHover:
       if (here) t.Terrain = TerrainHover;

@@ -13,18 +13,18 @@ constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Green = Rgb(0
 
 struct TallyRow {
   int Sprite;
-  std::int32_t GameState::*Count;
+  std::int32_t (*Count)(const GameState&);
   std::int32_t Points;
 };
 // Smart tanks have no row; the products are shown, never added anywhere.
 constexpr TallyRow Rows[7] = {
-    {SprSnabbV, &GameState::LevelFast, TankPoints(KindFast)},
-    {SprLitenV, &GameState::LevelSmall, TankPoints(KindSmall)},
-    {SprStorV, &GameState::LevelLarge, TankPoints(KindLarge)},
-    {SprBautaV, &GameState::LevelBauta, TankPoints(KindBauta)},
-    {SprTegel, &GameState::BricksDestroyed, BlockPoints(BlockBrick)},
-    {SprSten, &GameState::StonesDestroyed, BlockPoints(BlockStone)},
-    {SprBro, &GameState::BridgesDestroyed, BlockPoints(BlockBridge)},
+    {SprSnabbV, [](const GameState& s) { return s.LevelFast; }, TankPoints(KindFast)},
+    {SprLitenV, [](const GameState& s) { return s.LevelSmall; }, TankPoints(KindSmall)},
+    {SprStorV, [](const GameState& s) { return s.LevelLarge; }, TankPoints(KindLarge)},
+    {SprBautaV, [](const GameState& s) { return s.LevelBauta; }, TankPoints(KindBauta)},
+    {SprTegel, [](const GameState& s) { return s.Local().BricksDestroyed; }, BlockPoints(BlockBrick)},
+    {SprSten, [](const GameState& s) { return s.Local().StonesDestroyed; }, BlockPoints(BlockStone)},
+    {SprBro, [](const GameState& s) { return s.Local().BridgesDestroyed; }, BlockPoints(BlockBridge)},
 };
 constexpr std::int32_t RowY(int row) { return 20 + 50 * row; }
 }  // namespace
@@ -54,7 +54,7 @@ void PaintResults(Game& g) {
   c.SetColor(Blue);
   c.SetStyle(FontBold);
   for (int r = 0; r < 7; ++r) {
-    const std::int32_t count = s.*Rows[r].Count;
+    const std::int32_t count = Rows[r].Count(s);
     c.TextOut(300, RowY(r), "X");
     c.TextOut(370, RowY(r), std::to_string(count));
     c.TextOut(420, RowY(r), "=");
@@ -66,20 +66,20 @@ void PaintResults(Game& g) {
   c.MoveTo(150, 370);
   c.LineTo(520, 370);
   c.TextOut(10, 380, "Shots fired:");
-  c.TextOut(190, 380, std::to_string(s.ShotsFired));
+  c.TextOut(190, 380, std::to_string(s.Local().ShotsFired));
   c.TextOut(280, 380, "Level score:");
-  c.TextOut(470, 380, std::to_string(s.LevelScore));
+  c.TextOut(470, 380, std::to_string(s.Local().LevelScore));
   c.TextOut(10, 410, "Level time:");
   c.TextOut(190, 410, std::to_string(s.LevelTime));
   c.TextOut(280, 410, "Total score:");
-  c.TextOut(470, 410, std::to_string(s.TotalScore));
+  c.TextOut(470, 410, std::to_string(s.Local().TotalScore));
 
   if (!s.SinglePlayer) {
     c.SetColor(Yellow);
     c.TextOut(280, 440, "P2 score:");
-    c.TextOut(470, 440, std::to_string(s.OtherTotalScore));
+    c.TextOut(470, 440, std::to_string(s.Other().TotalScore));
     c.TextOut(10, 440, "P2 lvl score:");
-    c.TextOut(190, 440, std::to_string(s.OtherLevelScore));
+    c.TextOut(190, 440, std::to_string(s.Other().LevelScore));
   }
   g.Display.EndText();
 }

@@ -58,7 +58,7 @@ void EnemyDestroyed(Game& g, int slot, bool byLocalPlayer) {
   const TTank& t = s.Tanks[std::size_t(slot)];
   if (t.CarriesPowerUp) DropPowerUp(g);
   PlayAt(g, WaveExplosion, PanFor(t.X, t.Width), -500);
-  if (byLocalPlayer) s.LevelScore += TankPoints(t.Kind);
+  if (byLocalPlayer) s.Local().LevelScore += TankPoints(t.Kind);
   SpawnEnemy(g, g.Rnd(3));
   if (s.EnemiesEntered && NoEnemyAlive(s)) g.Flow.LevelWon();
 }
@@ -152,14 +152,14 @@ void BreakBlock(Game& g, int block, bool byLocalPlayer) {
   TBlock& b = s.Blocks[std::size_t(block)];
   std::int32_t* count = nullptr;
   switch (b.Kind) {
-    case BlockStone: count = &s.StonesDestroyed; break;
-    case BlockBrick: count = &s.BricksDestroyed; break;
-    case BlockBridge: count = &s.BridgesDestroyed; break;
+    case BlockStone: count = &s.Local().StonesDestroyed; break;
+    case BlockBrick: count = &s.Local().BricksDestroyed; break;
+    case BlockBridge: count = &s.Local().BridgesDestroyed; break;
     default: return;
   }
   if (byLocalPlayer) {
     *count += 1;
-    s.LevelScore += BlockPoints(b.Kind);
+    s.Local().LevelScore += BlockPoints(b.Kind);
   }
   if (b.Kind == BlockBridge)
     b.Kind = BlockWater;  // keeps its slot and place
@@ -229,7 +229,7 @@ void ShotPass(Game& g) {
     // A player who is out no longer takes part: shots still break walls but
     // pass the home base, tanks and other shots. With two players on this
     // computer the one still in play takes part for both.
-    if (s.LocalPlayerOut && !s.SameComputer) continue;
+    if (s.Local().Out && !s.SameComputer) continue;
     // The home base hit ends the whole pass: later slots neither fly nor hit this tick.
     if (HitHome(g, slot)) return;
     if (HitTank(g, slot)) continue;

@@ -39,21 +39,23 @@ void VisitPowerUp(TPowerUp& p, F&& f) {
 template <class F>
 void VisitScalars(GameState& s, F&& f) {
   f("ShowResults", s.ShowResults); f("GameOver", s.GameOver); f("LevelIntro", s.LevelIntro);
-  f("Playing", s.Playing); f("LocalPlayerOut", s.LocalPlayerOut); f("StartRequested", s.StartRequested);
+  f("Playing", s.Playing); f("LocalPlayerOut", s.Local().Out); f("StartRequested", s.StartRequested);
   f("EnemiesEntered", s.EnemiesEntered); f("CarryOver", s.CarryOver); f("Cheated", s.Cheated);
   f("SinglePlayer", s.SinglePlayer); f("IsHost", s.IsHost); f("LocalPlayer", s.LocalPlayer);
-  f("Player1InGame", s.Player1InGame); f("Player2InGame", s.Player2InGame);
-  f("OtherPlayerMoving", s.OtherPlayerMoving); f("EngineRunning", s.EngineRunning);
+  f("Player1InGame", s.Player(0).InGame); f("Player2InGame", s.Player(1).InGame);
+  f("OtherPlayerMoving", s.OtherPlayerMoving); f("EngineRunning", s.Local().EngineRunning);
   f("LevelNumber", s.LevelNumber); f("ResultsLevel", s.ResultsLevel); f("LevelName", s.LevelName);
   f("DifficultyText", s.DifficultyText); f("QuotaSmall", s.QuotaSmall); f("QuotaLarge", s.QuotaLarge);
   f("QuotaBauta", s.QuotaBauta); f("QuotaFast", s.QuotaFast); f("QuotaSmart", s.QuotaSmart);
   f("LevelSmall", s.LevelSmall); f("LevelLarge", s.LevelLarge); f("LevelBauta", s.LevelBauta);
-  f("LevelFast", s.LevelFast); f("LevelSmart", s.LevelSmart); f("Lives", s.Lives); f("LevelScore", s.LevelScore);
-  f("TotalScore", s.TotalScore); f("ShotsFired", s.ShotsFired); f("BricksDestroyed", s.BricksDestroyed);
-  f("StonesDestroyed", s.StonesDestroyed); f("BridgesDestroyed", s.BridgesDestroyed); f("LevelTime", s.LevelTime);
-  f("HomeShield", s.HomeShield); f("EnemyFireOdds", s.EnemyFireOdds); f("LevelsWon", s.LevelsWon);
-  f("IntroY", s.IntroY); f("LastFrameRate", s.LastFrameRate); f("OtherLevelScore", s.OtherLevelScore);
-  f("OtherTotalScore", s.OtherTotalScore); f("BonesX", s.BonesX); f("BonesY", s.BonesY); f("BonesDX", s.BonesDX);
+  f("LevelFast", s.LevelFast); f("LevelSmart", s.LevelSmart); f("Lives", s.Local().Lives); f("LevelScore", s.Local().LevelScore);
+  f("TotalScore", s.Local().TotalScore); f("ShotsFired", s.Local().ShotsFired);
+  f("BricksDestroyed", s.Local().BricksDestroyed);
+  f("StonesDestroyed", s.Local().StonesDestroyed);
+  f("BridgesDestroyed", s.Local().BridgesDestroyed); f("LevelTime", s.LevelTime);
+  f("HomeShield", s.HomeShield); f("EnemyFireOdds", s.EnemyFireOdds); f("LevelsWon", s.Local().LevelsWon);
+  f("IntroY", s.IntroY); f("LastFrameRate", s.LastFrameRate); f("OtherLevelScore", s.Other().LevelScore);
+  f("OtherTotalScore", s.Other().TotalScore); f("BonesX", s.BonesX); f("BonesY", s.BonesY); f("BonesDX", s.BonesDX);
   f("BonesDY", s.BonesDY); f("SpawnRound2", s.SpawnRound2); f("SimultanTanks", s.SimultanTanks);
   f("RandomLevels", s.RandomLevels); f("LevelFileCount", s.LevelFileCount); f("CheatBuffer", s.CheatBuffer);
 }
@@ -62,8 +64,9 @@ void VisitScalars(GameState& s, F&& f) {
 // only then, after the scalars above).
 template <class F>
 void VisitSecondPlayer(GameState& s, F&& f) {
-  f("SameComputer", s.SameComputer); f("OtherLives", s.OtherLives); f("OtherShotsFired", s.OtherShotsFired);
-  f("OtherPlayerOut", s.OtherPlayerOut); f("OtherEngineRunning", s.OtherEngineRunning);
+  TPlayer& other = s.Other();
+  f("SameComputer", s.SameComputer); f("OtherLives", other.Lives); f("OtherShotsFired", other.ShotsFired);
+  f("OtherPlayerOut", other.Out); f("OtherEngineRunning", other.EngineRunning);
 }
 
 }  // namespace tl

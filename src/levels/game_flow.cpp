@@ -17,9 +17,9 @@ void StartLevelOf(Game& g, std::int32_t level, bool showResults) {
 // Two players on this computer: the second player starts afresh as well.
 void FreshSecondPlayer(GameState& s) {
   if (!s.SameComputer) return;
-  s.OtherTotalScore = 0;
-  s.OtherLevelScore = 0;
-  s.OtherLives = 3;
+  s.Other().TotalScore = 0;
+  s.Other().LevelScore = 0;
+  s.Other().Lives = 3;
 }
 
 // Nothing carries over into the next level.
@@ -57,10 +57,10 @@ void NewGame(Game& g) {
   GameState& s = g.S;
   s.Cheated = false;
   s.OtherPlayerMoving = false;
-  s.EngineRunning = false;
-  s.TotalScore = 0;
-  s.LevelScore = 0;
-  s.LocalPlayerOut = false;
+  s.Local().EngineRunning = false;
+  s.Local().TotalScore = 0;
+  s.Local().LevelScore = 0;
+  s.Local().Out = false;
   // The joining side keeps the level number the host sent.
   if (g.Authoritative()) {
     if (s.RandomLevels) {
@@ -71,17 +71,17 @@ void NewGame(Game& g) {
     }
   }
   g.Events.NewGameStarted(s.LevelNumber);
-  s.Lives = 3;
+  s.Local().Lives = 3;
   FreshSecondPlayer(s);
-  s.OtherPlayerOut = false;
-  s.OtherEngineRunning = false;
-  s.Player1InGame = true;
-  s.Player2InGame = true;
+  s.Other().Out = false;
+  s.Other().EngineRunning = false;
+  s.Player(0).InGame = true;
+  s.Player(1).InGame = true;
   s.ShowResults = false;
   s.Playing = false;
   s.GameOver = false;
   ForgetSavedPlayers(s);
-  s.LevelsWon = 0;
+  s.Local().LevelsWon = 0;
   s.EnemyFireOdds = 50;
   StartLevelOf(g, s.LevelNumber, false);
 }
@@ -95,7 +95,7 @@ void LevelWon(Game& g) {
   SaveForNextLevel(s, 0);
   SaveForNextLevel(s, 1);
   if (s.EnemyFireOdds > 20) s.EnemyFireOdds -= 2;
-  s.LevelsWon += 1;
+  s.Local().LevelsWon += 1;
   StartLevelOf(g, s.LevelNumber, true);
 }
 
@@ -129,14 +129,14 @@ std::int32_t DrawRandomLevel(Game& g) {
 void RestartAtNextLevel(Game& g) {
   GameState& s = g.S;
   s.LevelNumber = NextLevelNumber(g);
-  s.TotalScore = 0;
-  s.LevelScore = 0;
-  s.Lives = 3;
+  s.Local().TotalScore = 0;
+  s.Local().LevelScore = 0;
+  s.Local().Lives = 3;
   FreshSecondPlayer(s);
   s.GameOver = false;
   g.Events.LevelSkipped(s.LevelNumber);
   ForgetSavedPlayers(s);
-  s.LevelsWon = 0;
+  s.Local().LevelsWon = 0;
   StartLevelOf(g, s.LevelNumber, false);
 }
 
@@ -145,7 +145,7 @@ void LevelWonByHost(Game& g, std::int32_t n) {
   // The host carries the players over and runs the enemies; this side only follows.
   s.LevelNumber = n;
   g.Timer2.Stop();
-  s.LevelsWon += 1;
+  s.Local().LevelsWon += 1;
   s.CarryOver = true;
   StartLevelOf(g, s.LevelNumber, true);
 }
@@ -155,8 +155,8 @@ void LevelScoresReceived(Game& g, std::int32_t levelScore, std::int32_t totalSco
   // CarryOver makes each side answer once, which ends the exchange.
   if (!s.ShowResults || !s.CarryOver) return;
   s.CarryOver = false;
-  s.OtherLevelScore = levelScore;
-  s.OtherTotalScore = totalScore;
+  s.Other().LevelScore = levelScore;
+  s.Other().TotalScore = totalScore;
   g.Events.LevelScoresAnswered();
 }
 

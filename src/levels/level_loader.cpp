@@ -47,15 +47,15 @@ IniFile ReadLevelFile(const GameState& s, const std::string& fileName) {
 void ReadLevel(Game& g, const std::string& fileName) {
   GameState& s = g.S;
   ClearShotsAndMines(s);
-  s.LevelScore = 0;
-  s.ShotsFired = 0;
+  s.Local().LevelScore = 0;
+  s.Local().ShotsFired = 0;
   if (s.SameComputer) {
-    s.OtherLevelScore = 0;
-    s.OtherShotsFired = 0;
+    s.Other().LevelScore = 0;
+    s.Other().ShotsFired = 0;
   }
-  s.BricksDestroyed = 0;
-  s.StonesDestroyed = 0;
-  s.BridgesDestroyed = 0;
+  s.Local().BricksDestroyed = 0;
+  s.Local().StonesDestroyed = 0;
+  s.Local().BridgesDestroyed = 0;
   const IniFile ini = ReadLevelFile(s, fileName);
   s.ResultsLevel = s.LevelNumber;
   s.LevelName = ini.ReadString("LevelInfo", "Name", "Default");
@@ -88,8 +88,8 @@ void ReadLevel(Game& g, const std::string& fileName) {
 
 void StartLevel(Game& g, const std::string& fileName, bool showResults) {
   GameState& s = g.S;
-  s.TotalScore += s.LevelScore;  // banked here; LoadLevel clears LevelScore later
-  if (s.SameComputer) s.OtherTotalScore += s.OtherLevelScore;
+  s.Local().TotalScore += s.Local().LevelScore;  // banked here; LoadLevel clears LevelScore later
+  if (s.SameComputer) s.Other().TotalScore += s.Other().LevelScore;
   ResetLevel(g);
   s.StartRequested = false;
   if (showResults) {

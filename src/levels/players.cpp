@@ -25,7 +25,7 @@ void BackToTitle(Game& g) {
   GameState& s = g.S;
   for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
     g.Sound.Stop(wave);
-  s.LocalPlayerOut = false;
+  s.Local().Out = false;
   s.GameOver = false;
   s.Playing = false;  // the title screen follows
   s.StartRequested = true;
@@ -50,25 +50,25 @@ void PlacePlayerTank(Game& g, int slot, int x, int y) {
 
 void MarkPlayerOut(Game& g, int p) {
   GameState& s = g.S;
-  if (p == 0) s.Player1InGame = false;
-  if (p == 1) s.Player2InGame = false;
-  if (!s.Player1InGame && !s.Player2InGame) {
+  if (p == 0) s.Player(0).InGame = false;
+  if (p == 1) s.Player(1).InGame = false;
+  if (!s.Player(0).InGame && !s.Player(1).InGame) {
     s.GameOver = true;
     s.Playing = false;
   }
 }
 
 void MarkPlayerBack(Game& g, int p) {
-  if (p == 0) g.S.Player1InGame = true;
-  if (p == 1) g.S.Player2InGame = true;
+  if (p == 0) g.S.Player(0).InGame = true;
+  if (p == 1) g.S.Player(1).InGame = true;
 }
 
 void LoseLocalTank(Game& g) {
   GameState& s = g.S;
   const TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
   PlayAt(g, WaveLitensprangs, PanFor(own.X, own.Width), 0);
-  s.Lives -= 1;
-  if (s.Lives > 0) {
+  s.Local().Lives -= 1;
+  if (s.Local().Lives > 0) {
     if (g.Authoritative())
       PlacePlayerTank(g, s.LocalPlayer, StartX(s.LocalPlayer), 440);
     else
@@ -79,15 +79,15 @@ void LoseLocalTank(Game& g) {
     // Out of lives in a two-player game: watch the other player until both are out.
     g.Events.PlayerOut(s.LocalPlayer);
     MarkPlayerOut(g, s.LocalPlayer);
-    s.TotalScore += s.LevelScore;
-    s.LocalPlayerOut = true;
+    s.Local().TotalScore += s.Local().LevelScore;
+    s.Local().Out = true;
     StartBones(g);
   }
 }
 
 void PlayerOut(Game& g) {
   GameState& s = g.S;
-  if (s.LocalPlayerOut) return;
+  if (s.Local().Out) return;
   StartBones(g);
   g.Sound.Stop(WaveLiten);
   g.Sound.SetVolume(WaveLitensprangs, 0);
@@ -95,12 +95,12 @@ void PlayerOut(Game& g) {
   s.HomeShield = 0;
   s.SavedPlayers[0].Speed = 0;
   s.SavedPlayers[1].Speed = 0;
-  s.TotalScore += s.LevelScore;
+  s.Local().TotalScore += s.Local().LevelScore;
   s.Tanks[std::size_t(s.LocalPlayer)].Alive = false;
   // Level time, the home shield and the power-ups stop counting; the field
   // itself goes on under the bouncing picture.
   g.Timer2.Stop();
-  s.LocalPlayerOut = true;
+  s.Local().Out = true;
   if (s.SameComputer) MarkPlayerOut(g, s.LocalPlayer);
 }
 
@@ -112,16 +112,16 @@ void ContinueAfterOut(Game& g) {
     return;
   }
   // A two-player game goes on: this player starts again with a fresh score.
-  s.TotalScore = 0;
-  s.LevelScore = 0;
-  s.LocalPlayerOut = false;
-  s.Lives = 3;
+  s.Local().TotalScore = 0;
+  s.Local().LevelScore = 0;
+  s.Local().Out = false;
+  s.Local().Lives = 3;
   s.GameOver = false;
   s.SavedPlayers[std::size_t(s.LocalPlayer)].Speed = 0;
   MarkPlayerBack(g, s.LocalPlayer);
   g.Events.PlayerBack(s.LocalPlayer);
   PutTankBack(g, s.LocalPlayer);
-  s.LevelsWon = 0;
+  s.Local().LevelsWon = 0;
   s.StartRequested = true;
 }
 
@@ -129,8 +129,8 @@ void LoseSecondTank(Game& g) {
   GameState& s = g.S;
   const TTank& tank = s.Tanks[1];
   PlayAt(g, WaveLitensprangs, PanFor(tank.X, tank.Width), 0);
-  s.OtherLives -= 1;
-  if (s.OtherLives > 0)
+  s.Other().Lives -= 1;
+  if (s.Other().Lives > 0)
     PlacePlayerTank(g, 1, StartX(1), 440);
   else
     SecondPlayerOut(g);
@@ -138,22 +138,22 @@ void LoseSecondTank(Game& g) {
 
 void SecondPlayerOut(Game& g) {
   GameState& s = g.S;
-  if (s.OtherPlayerOut) return;
-  s.OtherTotalScore += s.OtherLevelScore;
+  if (s.Other().Out) return;
+  s.Other().TotalScore += s.Other().LevelScore;
   s.Tanks[1].Alive = false;
-  s.OtherPlayerOut = true;
-  s.OtherEngineRunning = false;
+  s.Other().Out = true;
+  s.Other().EngineRunning = false;
   MarkPlayerOut(g, 1);
 }
 
 void SecondPlayerBack(Game& g) {
   GameState& s = g.S;
-  if (!s.SameComputer || !s.OtherPlayerOut || !LevelInPlay(s)) return;
+  if (!s.SameComputer || !s.Other().Out || !LevelInPlay(s)) return;
   g.Flow.OfferSecondPlayerHighScore();
-  s.OtherTotalScore = 0;
-  s.OtherLevelScore = 0;
-  s.OtherLives = 3;
-  s.OtherPlayerOut = false;
+  s.Other().TotalScore = 0;
+  s.Other().LevelScore = 0;
+  s.Other().Lives = 3;
+  s.Other().Out = false;
   s.SavedPlayers[1].Speed = 0;
   MarkPlayerBack(g, 1);
   g.Events.PlayerBack(1);
@@ -162,7 +162,7 @@ void SecondPlayerBack(Game& g) {
 
 void EndGameOfTwoHere(Game& g) {
   GameState& s = g.S;
-  if (s.OtherTotalScore > s.TotalScore) {
+  if (s.Other().TotalScore > s.Local().TotalScore) {
     g.Flow.OfferSecondPlayerHighScore();
     g.Flow.OfferHighScore();
   } else {

@@ -42,7 +42,7 @@ void EnterKey(Game& g) {
   GameState& s = g.S;
   if (s.SameComputer && s.GameOver) {
     EndGameOfTwoHere(g);
-  } else if (s.Playing && s.LocalPlayerOut) {
+  } else if (s.Playing && s.Local().Out) {
     ContinueAfterOut(g);
   } else if (!ApplyCheatCode(g)) {
     UseUp(g.Input, Press::Start);

@@ -90,7 +90,7 @@ class Receiver {
       return;
     }
     PlayAt(g_, WaveExplosion, PanOf(t), -500);
-    if (m.Shooter == s_.LocalPlayer) s_.LevelScore += TankPoints(t.Kind);
+    if (m.Shooter == s_.LocalPlayer) s_.Local().LevelScore += TankPoints(t.Kind);
   }
 
   void operator()(const msg::BlockDestroyed& m) { BreakBlock(g_, m.Block, m.Shooter == s_.LocalPlayer); }

@@ -23,7 +23,7 @@ void Messenger::SendTankMove(int slot) {
   Send(msg::TankMove{slot, t.X, t.Y, t.Dir});
 }
 
-void Messenger::SendLevelScores() { Send(msg::LevelScores{s_.LevelScore, s_.TotalScore}); }
+void Messenger::SendLevelScores() { Send(msg::LevelScores{s_.Local().LevelScore, s_.Local().TotalScore}); }
 
 // The other side brings the enemy in facing down on the ground with plain
 // ammunition; only the host's messages 0 tell it otherwise.

@@ -11,7 +11,7 @@ constexpr int Second = 1;  // the second player's tank and shot slot
 }
 
 void SecondPlayer::EnemyDown(int slot) {
-  if (slot >= FirstEnemySlot) g_.S.OtherLevelScore += TankPoints(g_.S.Tanks[std::size_t(slot)].Kind);
+  if (slot >= FirstEnemySlot) g_.S.Other().LevelScore += TankPoints(g_.S.Tanks[std::size_t(slot)].Kind);
 }
 
 void SecondPlayer::TankDestroyed(int slot, int shooter) {
@@ -24,12 +24,12 @@ void SecondPlayer::TankDestroyed(int slot, int shooter) {
 // A shot costs its player a point, as this side's player's shot does.
 void SecondPlayer::ShotFired(int slot) {
   if (slot != Second) return;
-  g_.S.OtherLevelScore -= 1;
-  g_.S.OtherShotsFired += 1;
+  g_.S.Other().LevelScore -= 1;
+  g_.S.Other().ShotsFired += 1;
 }
 
 void SecondPlayer::MineLaid(int, int slot) {
-  if (slot == Second) g_.S.OtherLevelScore -= 1;
+  if (slot == Second) g_.S.Other().LevelScore -= 1;
 }
 
 void SecondPlayer::MineWentOff(int mine, int slot) {
@@ -41,7 +41,7 @@ void SecondPlayer::MineWentOff(int mine, int slot) {
 
 // The block is still whole when it is reported: its kind gives the points.
 void SecondPlayer::BlockDestroyed(int block, int shooter) {
-  if (shooter == Second) g_.S.OtherLevelScore += BlockPoints(g_.S.Blocks[std::size_t(block)].Kind);
+  if (shooter == Second) g_.S.Other().LevelScore += BlockPoints(g_.S.Blocks[std::size_t(block)].Kind);
 }
 
 void SecondPlayer::HomeDestroyed() { SecondPlayerOut(g_); }

@@ -38,7 +38,7 @@ TEST(DXTimerTimer, ShowsTheFirstScreenWhoseFlagIsSet) {
     s.GameOver = c.gameOver;
     s.LevelIntro = c.intro;
     s.Playing = c.playing;
-    s.LocalPlayerOut = c.out;
+    s.Local().Out = c.out;
     s.DifficultyText = "Easy";
     s.IntroY = 400;
     s.BonesY = 100;

@@ -78,7 +78,7 @@ TEST(TitleScreen, AFreshMachineShowsTenEmptyRows) {
 TEST(TitleScreen, ShowsAFilledTableAndTheLastScore) {
   const std::string longName(40, 'L');
   FrontRig rig({"abc" + N + "3" + S + "12500", longName + N + "12" + S + "9000", "x" + S + "5"});
-  rig.R.S.TotalScore = 700;
+  rig.R.S.Local().TotalScore = 700;
   rig.R.Display.Canvas.SetStyle(FontItalic);  // left by the screen before
   const std::vector<TextCall> texts = rig.Frame();
   const TextCall* first = Find(texts, "1   -   abc");
@@ -121,14 +121,14 @@ TEST(TitleScreen, TheBannerWavesAndItsCounterNeverOverflows) {
 TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
   FrontRig rig({"abc" + N + "3" + S + "500"});
   GameState& s = rig.R.S;
-  s.TotalScore = 700;
-  s.LevelsWon = 4;
+  s.Local().TotalScore = 700;
+  s.Local().LevelsWon = 4;
   rig.Boxes.Ok("Bo");
   EXPECT_TRUE(rig.R.G.Flow.OfferHighScore());
   EXPECT_NE(Find(rig.Frame(), "1   -   Bo"), nullptr) << "shown from the next frame on";
   EXPECT_NE(Find(rig.R.Display.Canvas.Texts, "2   -   abc"), nullptr);
 
-  s.TotalScore = 600;
+  s.Local().TotalScore = 600;
   s.Cheated = true;
   rig.Boxes.Ok("Sneaky");
   EXPECT_TRUE(rig.R.G.Flow.OfferHighScore());
@@ -144,7 +144,7 @@ TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
   EXPECT_EQ(rig.Registry.At("HighScore10"), "(Empty)" + N + S + "0");
 
   Rig bare;
-  bare.S.TotalScore = 700;
+  bare.S.Local().TotalScore = 700;
   EXPECT_FALSE(bare.G.Flow.OfferHighScore()) << "no box to ask with: no entry";
   EXPECT_EQ(bare.Form.HighScores.Entries[0], HighScoreTable::EmptyPlace());
 }
@@ -153,9 +153,9 @@ TEST(MainFormTable, AGameOverTakesTheNameFirstThenShowsTheTitleWithTheEntry) {
   FrontRig rig;
   GameState& s = rig.R.S;
   s.Playing = true;
-  s.LocalPlayerOut = true;
-  s.TotalScore = 4200;
-  s.LevelsWon = 2;
+  s.Local().Out = true;
+  s.Local().TotalScore = 4200;
+  s.Local().LevelsWon = 2;
   rig.Boxes.Ok("Ann");
   ContinueAfterOut(rig.R.G);
   EXPECT_EQ(rig.Boxes.Asked.size(), 1u);
@@ -178,9 +178,9 @@ TEST(HighScoreTable, TwoPlayersHereAreOfferedTheirPlacesTheBetterFirst) {
     MainForm& f = rig.R.Form;
     StartTwoPlayersHere(f.G);
     f.S.GameOver = true;
-    f.S.TotalScore = c.First;
-    f.S.OtherTotalScore = c.Second;
-    f.S.LevelsWon = 2;
+    f.S.Local().TotalScore = c.First;
+    f.S.Other().TotalScore = c.Second;
+    f.S.Local().LevelsWon = 2;
     rig.Boxes.Ok("Anna");
     rig.Boxes.Ok("Bo");
     f.KeyDown(Key::Enter, false);
@@ -200,16 +200,16 @@ TEST(HighScoreTable, TheSecondPlayerComingBackIsOfferedTheirPlace) {
   MainForm& f = rig.R.Form;
   StartTwoPlayersHere(f.G);
   f.S.Playing = true;
-  f.S.OtherPlayerOut = true;
-  f.S.OtherTotalScore = 700;
+  f.S.Other().Out = true;
+  f.S.Other().TotalScore = 700;
   rig.Boxes.Ok("Bo");
   SecondPlayerBack(f.G);
   ASSERT_EQ(rig.Boxes.Asked.size(), 1u);
   EXPECT_EQ(rig.Boxes.Asked[0].Caption, HighScoreCaption + " (Player 2)");
   EXPECT_EQ(f.HighScores.Entries[0].Score, 700);
-  EXPECT_FALSE(f.S.OtherPlayerOut);
-  EXPECT_EQ(f.S.OtherTotalScore, 0);
-  EXPECT_EQ(f.S.OtherLives, 3);
+  EXPECT_FALSE(f.S.Other().Out);
+  EXPECT_EQ(f.S.Other().TotalScore, 0);
+  EXPECT_EQ(f.S.Other().Lives, 3);
   EXPECT_TRUE(f.S.Tanks[1].Alive);
   EXPECT_EQ(f.S.Tanks[1].X, 400);
 }

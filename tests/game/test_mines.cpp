@@ -61,7 +61,7 @@ TEST(LayMine, APressLaysOneMineAndCostsAPoint) {
   p.Press();
   EXPECT_TRUE(p.W.S.Mines[1].Active);
   EXPECT_EQ(p.W.S.Tanks[0].MinesLaid, 1);
-  EXPECT_EQ(p.W.S.LevelScore, -1);
+  EXPECT_EQ(p.W.S.Local().LevelScore, -1);
   // Held on, it lays no second mine.
   PlayTick(p.W.G);
   EXPECT_FALSE(p.W.S.Mines[2].Active);
@@ -72,7 +72,7 @@ TEST(LayMine, ThreeMinesDownThePressDoesNothing) {
   p.Press();
   EXPECT_FALSE(p.W.S.Mines[1].Active);
   EXPECT_EQ(p.W.S.Tanks[0].MinesLaid, 3);
-  EXPECT_EQ(p.W.S.LevelScore, 0);
+  EXPECT_EQ(p.W.S.Local().LevelScore, 0);
 }
 
 TEST(LayMine, ANewTankFindingItsOldThreeMinesLaysNothingAndMovesNone) {
@@ -82,7 +82,7 @@ TEST(LayMine, ANewTankFindingItsOldThreeMinesLaysNothingAndMovesNone) {
   p.W.Mine(3, 30, 30);
   p.Press();
   EXPECT_EQ(p.W.S.Tanks[0].MinesLaid, 0);
-  EXPECT_EQ(p.W.S.LevelScore, 0);
+  EXPECT_EQ(p.W.S.Local().LevelScore, 0);
   EXPECT_EQ(p.W.S.Mines[1].X, 10);
   EXPECT_EQ(p.W.S.Mines[2].X, 20);
   EXPECT_EQ(p.W.S.Mines[3].X, 30);

@@ -145,7 +145,7 @@ TEST(PaintHud, ArmourNumberOnlyFromTwoUp) {
   for (int armour : {0, 1, 2, 7}) {
     GameRig rig;
     rig.S.Tanks[0].Armour = armour;
-    rig.S.Lives = 2;
+    rig.S.Local().Lives = 2;
     rig.S.LevelTime = 61;
     rig.S.QuotaSmall = 1;
     rig.S.QuotaFast = 2;
@@ -210,7 +210,7 @@ TEST(PaintIntro, ThreeCentredLinesInTheirFonts) {
 TEST(StepBones, BouncesOffTheEdgesWithFreshRandomSteps) {
   GameRig rig;
   GameState& s = rig.S;
-  s.TotalScore = 1500;
+  s.Local().TotalScore = 1500;
   rig.G.Rnd.Queue(2);
   rig.G.Rnd.Queue(4);
   StartBones(rig.G);

@@ -14,15 +14,15 @@ TEST(PlayTick, HeldFireShootsOnceAndAPressWhileFlyingIsLostForFree) {
   w.Hold({Button(1)});
   PlayTick(w.G);
   EXPECT_TRUE(w.S.Shots[0].Active);
-  EXPECT_EQ(w.S.LevelScore, -1);
-  EXPECT_EQ(w.S.ShotsFired, 1);
+  EXPECT_EQ(w.S.Local().LevelScore, -1);
+  EXPECT_EQ(w.S.Local().ShotsFired, 1);
   PlayTick(w.G);  // still held
   w.Hold({});
   PlayTick(w.G);
   w.Hold({Button(1)});  // a new press, the shot still flying
   PlayTick(w.G);
-  EXPECT_EQ(w.S.LevelScore, -1);
-  EXPECT_EQ(w.S.ShotsFired, 1);
+  EXPECT_EQ(w.S.Local().LevelScore, -1);
+  EXPECT_EQ(w.S.Local().ShotsFired, 1);
   EXPECT_EQ(w.SoundsOf(WaveSkott).size(), 3u);
 }
 
@@ -59,12 +59,12 @@ TEST(PlayTick, EnginePitchFollowsTheSteering) {
   w.Tank(0, KindSmall, 300, 300, DirUp);
   w.Hold({IsLeft});
   PlayTick(w.G);
-  EXPECT_TRUE(w.S.EngineRunning);
+  EXPECT_TRUE(w.S.Local().EngineRunning);
   EXPECT_EQ(w.SoundsOf(WaveLiten).front(), (SoundCall{"frequency", WaveLiten, 22000}));
   w.ClearRecords();
   w.Hold({});
   PlayTick(w.G);
-  EXPECT_FALSE(w.S.EngineRunning);
+  EXPECT_FALSE(w.S.Local().EngineRunning);
   EXPECT_EQ(w.SoundsOf(WaveLiten), (std::vector<SoundCall>{{"frequency", WaveLiten, 19000}}));
 }
 

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ShotSpeed, {11}},
         EffectCase{"ShieldAddsTwentySeconds", PuHomeShield, [](World& w) { w.S.HomeShield = 5; },
                    [](const World& w) { return w.S.HomeShield; }, {25, 45}},
-        EffectCase{"ExtraLife", PuExtraLife, nullptr, [](const World& w) { return w.S.Lives; }, {4, 5}},
+        EffectCase{"ExtraLife", PuExtraLife, nullptr, [](const World& w) { return w.S.Local().Lives; }, {4, 5}},
         EffectCase{"Hover", PuHover, nullptr, [](const World& w) { return std::int32_t(w.S.Tanks[0].Terrain); },
                    {TerrainHover}}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.Name); });

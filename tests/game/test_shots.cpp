@@ -90,7 +90,7 @@ TEST_P(Damage, ByAmmunition) {
     EXPECT_EQ(b.Kind, c.KindAfter);
   }
   EXPECT_FALSE(w.S.Shots[0].Active);
-  EXPECT_EQ(w.S.LevelScore, c.Points);
+  EXPECT_EQ(w.S.Local().LevelScore, c.Points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,8 +143,8 @@ TEST(ShotPass, SurvivingBlockSoundsAndBrokenBlockScores) {
   w.Shot(0, 95, 110, DirRight);
   ShotPass(w.G);
   EXPECT_TRUE(w.R.Sound.Calls.empty());  // a block that breaks makes no sound
-  EXPECT_EQ(w.S.StonesDestroyed, 1);
-  EXPECT_EQ(w.S.LevelScore, 27);
+  EXPECT_EQ(w.S.Local().StonesDestroyed, 1);
+  EXPECT_EQ(w.S.Local().LevelScore, 27);
 }
 
 TEST(ShotPass, BlocksBrokenByOthersScoreNothing) {
@@ -153,8 +153,8 @@ TEST(ShotPass, BlocksBrokenByOthersScoreNothing) {
   w.Shot(4, 95, 110, DirRight);
   ShotPass(w.G);
   EXPECT_FALSE(w.S.Blocks[0].Present);
-  EXPECT_EQ(w.S.LevelScore, 0);
-  EXPECT_EQ(w.S.BricksDestroyed, 0);
+  EXPECT_EQ(w.S.Local().LevelScore, 0);
+  EXPECT_EQ(w.S.Local().BricksDestroyed, 0);
 }
 
 TEST(ShotPass, ABrokenBridgeBecomesWaterInItsSlot) {
@@ -167,8 +167,8 @@ TEST(ShotPass, ABrokenBridgeBecomesWaterInItsSlot) {
   EXPECT_EQ(b.Kind, BlockWater);
   EXPECT_TRUE(b.Present);
   EXPECT_EQ(b.X, 100);
-  EXPECT_EQ(w.S.BridgesDestroyed, 1);
-  EXPECT_EQ(w.S.LevelScore, 100);
+  EXPECT_EQ(w.S.Local().BridgesDestroyed, 1);
+  EXPECT_EQ(w.S.Local().LevelScore, 100);
   // Tanks on the ground can no longer cross it; shots pass over it.
   TTank& t = w.Tank(0, KindSmall, 99, 100, DirLeft);
   EXPECT_FALSE(StepTank(w.G, 0, DirLeft));
@@ -205,7 +205,7 @@ TEST(ShotPass, BlocksComeBeforeTheHomeBase) {
   w.Shot(2, 290, 415, DirDown);
   ShotPass(w.G);
   EXPECT_FALSE(w.S.Blocks[0].Present);
-  EXPECT_FALSE(w.S.LocalPlayerOut);
+  EXPECT_FALSE(w.S.Local().Out);
   EXPECT_EQ(w.Flow.Count("PlayerOut"), 0);
 }
 
@@ -216,7 +216,7 @@ TEST(ShotPass, TheShieldLetsShotsFlyThroughTheHomeBase) {
   ShotPass(w.G);
   EXPECT_TRUE(w.S.Shots[2].Active);
   EXPECT_EQ(w.S.Shots[2].Y, 420);
-  EXPECT_FALSE(w.S.LocalPlayerOut);
+  EXPECT_FALSE(w.S.Local().Out);
   EXPECT_EQ(w.Flow.Count("PlayerOut"), 0);
 }
 
@@ -268,7 +268,7 @@ TEST(ShotPass, ArmourThreeTakesTwoRicochetsAndFallsToTheThirdHit) {
   EXPECT_EQ(w.R.Sound.Calls, (std::vector<SoundCall>{{"pan", WaveExplosion, PanFor(100, 40)},
                                                       {"volume", WaveExplosion, -500},
                                                       {"play", WaveExplosion, 0}}));
-  EXPECT_EQ(w.S.LevelScore, 350);
+  EXPECT_EQ(w.S.Local().LevelScore, 350);
 }
 
 TEST(ShotPass, TheLastEnemyWinsTheLevelOnlyOnceEnemiesHaveEntered) {
@@ -280,7 +280,7 @@ TEST(ShotPass, TheLastEnemyWinsTheLevelOnlyOnceEnemiesHaveEntered) {
     w.Queue({1});  // the entry point of the replacement, which finds no quota
     ShotPass(w.G);
     EXPECT_EQ(w.Flow.Count("LevelWon"), entered ? 1 : 0);
-    EXPECT_EQ(w.S.LevelScore, 1000);
+    EXPECT_EQ(w.S.Local().LevelScore, 1000);
     EXPECT_EQ(w.Rnd.Queued(), 0u);
   }
 }
@@ -347,7 +347,7 @@ TEST(ShotPass, OnlyTheFirstOtherPlayerShotIsACandidate) {
 
 TEST(ShotPass, OutOfTheGameShotsStillBreakWallsButPassEverythingElse) {
   World w;
-  w.S.LocalPlayerOut = true;
+  w.S.Local().Out = true;
   TTank& enemy = w.Tank(3, KindSmall, 100, 100, DirUp);
   w.Block(BlockBrick, 500, 100);
   w.Shot(0, 495, 110, DirRight);  // breaks the brick

@@ -17,17 +17,17 @@ using GameFlow = test::GameFlowOf<test::LevelRig>;
 
 TEST_F(GameFlow, LeavingTheResultsScreenLoadsTheNextLevelWithoutBankingAgain) {
   NewGame(rig.G);
-  s.LevelScore = 70;
+  s.Local().LevelScore = 70;
   LevelWon(rig.G);
-  EXPECT_EQ(s.TotalScore, 70);
+  EXPECT_EQ(s.Local().TotalScore, 70);
   s.StartRequested = true;
   rig.Ticks(1);
   EXPECT_FALSE(s.ShowResults);
   EXPECT_TRUE(s.LevelIntro);
   EXPECT_EQ(s.LevelName, "L2");
   EXPECT_EQ(s.ResultsLevel, 2);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.TotalScore, 70);
+  EXPECT_EQ(s.Local().LevelScore, 0);
+  EXPECT_EQ(s.Local().TotalScore, 70);
 }
 
 TEST_F(GameFlow, InSequenceTheLevelAfterTheLastIsLevelOne) {
@@ -42,10 +42,10 @@ TEST_F(GameFlow, InSequenceTheLevelAfterTheLastIsLevelOne) {
   EXPECT_EQ(rnd.Draws(), 0u);
 
   s.LevelNumber = 3;
-  s.LevelsWon = 3;
+  s.Local().LevelsWon = 3;
   LevelWon(rig.G);
   EXPECT_EQ(s.LevelNumber, 1);
-  EXPECT_EQ(s.LevelsWon, 4);  // keeps counting through the wrap
+  EXPECT_EQ(s.Local().LevelsWon, 4);  // keeps counting through the wrap
 }
 
 TEST_F(GameFlow, ADirectoryIsNoLevelFile) {

@@ -192,8 +192,8 @@ TEST_F(LevelLoader, ResetClearsTheLevelButNotTheGame) {
   AddBlock(rig.G, BlockStone, 40, 40);
   s.HomeShield = 9;
   s.EnemiesEntered = s.GameOver = s.LevelIntro = true;
-  s.Playing = s.ShowResults = s.LocalPlayerOut = s.CarryOver = true;
-  s.Lives = 2;
+  s.Playing = s.ShowResults = s.Local().Out = s.CarryOver = true;
+  s.Local().Lives = 2;
   s.LevelTime = 33;
   rig.Sound.Calls.clear();
 
@@ -203,8 +203,8 @@ TEST_F(LevelLoader, ResetClearsTheLevelButNotTheGame) {
   for (int wave = 0; wave <= 8; ++wave) stops.push_back({"stop", wave, 0});
   EXPECT_EQ(rig.Sound.Calls, stops);
   EXPECT_FALSE(s.EnemiesEntered || s.GameOver || s.LevelIntro);
-  EXPECT_TRUE(s.Playing && s.ShowResults && s.LocalPlayerOut && s.CarryOver);
-  EXPECT_EQ(s.Lives, 2);
+  EXPECT_TRUE(s.Playing && s.ShowResults && s.Local().Out && s.CarryOver);
+  EXPECT_EQ(s.Local().Lives, 2);
   EXPECT_EQ(s.LevelTime, 33);
   EXPECT_EQ(s.HomeShield, 0);
   for (const TTank& t : s.Tanks) {

@@ -45,7 +45,7 @@ TEST(LoseLocalTank, ALostLifeBringsAFreshTankBack) {
   t.Alive = false;
   w.S.LevelTime = 9;
   LoseLocalTank(w.G);
-  EXPECT_EQ(w.S.Lives, 2);
+  EXPECT_EQ(w.S.Local().Lives, 2);
   EXPECT_TRUE(t.Alive);
   EXPECT_EQ(t.X, 200);
   EXPECT_EQ(t.Y, 440);
@@ -69,51 +69,51 @@ TEST(LoseLocalTank, InTheFirstSecondTheCarriedValuesComeBack) {
 
 TEST(LoseLocalTank, TheThirdLossOfAOnePlayerGameIsTheEnd) {
   LevelWorld w;
-  w.S.LevelScore = 1234;
-  w.S.TotalScore = 1000;
+  w.S.Local().LevelScore = 1234;
+  w.S.Local().TotalScore = 1000;
   w.Tank(0, KindSmall, 200, 440, DirUp);
   for (int loss = 1; loss <= 3; ++loss) {
     w.S.Tanks[0].Alive = false;
     LoseLocalTank(w.G);
-    EXPECT_EQ(w.S.Lives, 3 - loss);
-    EXPECT_EQ(w.S.LocalPlayerOut, loss == 3);
+    EXPECT_EQ(w.S.Local().Lives, 3 - loss);
+    EXPECT_EQ(w.S.Local().Out, loss == 3);
     EXPECT_EQ(w.S.Tanks[0].Alive, loss < 3);
   }
-  EXPECT_EQ(w.S.TotalScore, 2234);
+  EXPECT_EQ(w.S.Local().TotalScore, 2234);
   EXPECT_TRUE(w.S.Playing);  // the field goes on under the bouncing picture
   EXPECT_EQ(w.S.BonesY, 500);
 }
 
 TEST(LoseLocalTank, AnExtraLifeBuysAnotherTank) {
   LevelWorld w;
-  w.S.Lives = 1;
+  w.S.Local().Lives = 1;
   w.Tank(0, KindSmall, 200, 440, DirUp);
   w.PowerUp(0, PuExtraLife, 200, 390);
   StepTank(w.G, 0, DirUp);
-  EXPECT_EQ(w.S.Lives, 2);
+  EXPECT_EQ(w.S.Local().Lives, 2);
   w.S.Tanks[0].Alive = false;
   LoseLocalTank(w.G);
-  EXPECT_FALSE(w.S.LocalPlayerOut);
+  EXPECT_FALSE(w.S.Local().Out);
   EXPECT_TRUE(w.S.Tanks[0].Alive);
-  EXPECT_EQ(w.S.Lives, 1);
+  EXPECT_EQ(w.S.Local().Lives, 1);
 }
 
 TEST(PlayerOut, EndsTheLocalGameOnce) {
   LevelWorld w;
   w.G.StartTimer2();
   w.S.HomeShield = 9;
-  w.S.LevelScore = 70;
+  w.S.Local().LevelScore = 70;
   w.S.SavedPlayers[0].Speed = 3;
   w.S.SavedPlayers[1].Speed = 3;
   w.Tank(0, KindSmall, 200, 440, DirUp);
   w.Queue({0, 1});
   PlayerOut(w.G);
-  EXPECT_TRUE(w.S.LocalPlayerOut);
+  EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.Tanks[0].Alive);
   EXPECT_EQ(w.S.HomeShield, 0);
   EXPECT_EQ(w.S.SavedPlayers[0].Speed, 0);
   EXPECT_EQ(w.S.SavedPlayers[1].Speed, 0);
-  EXPECT_EQ(w.S.TotalScore, 70);
+  EXPECT_EQ(w.S.Local().TotalScore, 70);
   EXPECT_FALSE(w.G.Timer2.Enabled());
   EXPECT_TRUE(w.S.Playing);
   EXPECT_EQ(w.S.BonesDX, 1);
@@ -125,14 +125,14 @@ TEST(PlayerOut, EndsTheLocalGameOnce) {
   w.ClearRecords();
   const std::uint64_t draws = w.Rnd.Draws();
   PlayerOut(w.G);
-  EXPECT_EQ(w.S.TotalScore, 70);
+  EXPECT_EQ(w.S.Local().TotalScore, 70);
   EXPECT_EQ(w.Rnd.Draws(), draws);
   EXPECT_TRUE(w.R.Sound.Calls.empty());
 }
 
 TEST(ContinueAfterOut, OnePlayerGoesToTheHighScoresAndTheTitle) {
   LevelWorld w;
-  w.S.LocalPlayerOut = true;
+  w.S.Local().Out = true;
   ContinueAfterOut(w.G);
   EXPECT_EQ(w.Flow.Calls, (std::vector<std::string>{"OfferHighScore"}));
   std::vector<int> stopped;
@@ -141,7 +141,7 @@ TEST(ContinueAfterOut, OnePlayerGoesToTheHighScoresAndTheTitle) {
     stopped.push_back(c.Item);
   }
   EXPECT_EQ(stopped, (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8}));
-  EXPECT_FALSE(w.S.LocalPlayerOut);
+  EXPECT_FALSE(w.S.Local().Out);
   EXPECT_FALSE(w.S.GameOver);
   EXPECT_FALSE(w.S.Playing);
   EXPECT_TRUE(w.S.StartRequested);
@@ -151,12 +151,12 @@ TEST(OtherPlayer, OutAndBackAsTheOtherSideTells) {
   LevelWorld w;
   w.TwoPlayer(true);
   MarkPlayerOut(w.G, 1);
-  EXPECT_FALSE(w.S.Player2InGame);
+  EXPECT_FALSE(w.S.Player(1).InGame);
   EXPECT_TRUE(w.S.Playing);
   MarkPlayerBack(w.G, 1);
-  EXPECT_TRUE(w.S.Player2InGame);
+  EXPECT_TRUE(w.S.Player(1).InGame);
   MarkPlayerOut(w.G, 7);  // names no player
-  EXPECT_TRUE(w.S.Player1InGame && w.S.Player2InGame);
+  EXPECT_TRUE(w.S.Player(0).InGame && w.S.Player(1).InGame);
   MarkPlayerOut(w.G, 0);
   MarkPlayerOut(w.G, 1);
   EXPECT_TRUE(w.S.GameOver);

@@ -46,24 +46,24 @@ TEST(PlayThrough, ANewGameIsPlayedToTheResultsScreen) {
   rig.Ticks(1);
   ASSERT_TRUE(s.Playing);
   ASSERT_FALSE(s.LevelIntro);
-  EXPECT_EQ(s.Lives, 3);
+  EXPECT_EQ(s.Local().Lives, 3);
 
   Gunner gunner(rig.S, rig.Keys.Held);
   int ticks = 0;
-  while (!s.ShowResults && !s.LocalPlayerOut && ticks < 20000) {
+  while (!s.ShowResults && !s.Local().Out && ticks < 20000) {
     gunner.Tick();
     rig.Ticks(1);
     ++ticks;
   }
-  ASSERT_TRUE(s.ShowResults) << "after " << ticks << " ticks, lives " << s.Lives << ", out " << s.LocalPlayerOut;
-  EXPECT_FALSE(s.LocalPlayerOut);
+  ASSERT_TRUE(s.ShowResults) << "after " << ticks << " ticks, lives " << s.Local().Lives << ", out " << s.Local().Out;
+  EXPECT_FALSE(s.Local().Out);
   // Every enemy of the quota entered and was shot: points for two small,
   // one large and one fast tank, less a point for every shot fired.
   EXPECT_EQ(s.QuotaSmall + s.QuotaLarge + s.QuotaFast, 0);
-  EXPECT_EQ(s.LevelsWon, 1);
-  EXPECT_GT(s.ShotsFired, 5);
-  EXPECT_EQ(s.TotalScore, 2 * 200 + 350 + 200 - s.ShotsFired + s.StonesDestroyed * 27 + s.BricksDestroyed * 7 +
-                              s.BridgesDestroyed * 100);
+  EXPECT_EQ(s.Local().LevelsWon, 1);
+  EXPECT_GT(s.Local().ShotsFired, 5);
+  EXPECT_EQ(s.Local().TotalScore, 2 * 200 + 350 + 200 - s.Local().ShotsFired + s.Local().StonesDestroyed * 27 + s.Local().BricksDestroyed * 7 +
+                              s.Local().BridgesDestroyed * 100);
 
   // The next tick paints the results screen.
   rig.Keys.Held.reset();

@@ -45,20 +45,20 @@ TEST(FireButton, HoldingItGivesOneShotPerPress) {
   PlayingRig rig;
   rig.Hold(Button(1));
   rig.Ticks(5);
-  EXPECT_EQ(rig.S.ShotsFired, 1);
-  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 1);
+  EXPECT_EQ(rig.S.Local().LevelScore, -1);
 
   // The shot has ended; the button is still held, so nothing more.
   rig.Own().ShotInFlight = false;
   rig.Ticks(3);
-  EXPECT_EQ(rig.S.ShotsFired, 1);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 1);
 
   rig.Release(Button(1));
   rig.Ticks(1);
   rig.Hold(Button(1));
   rig.Ticks(1);
-  EXPECT_EQ(rig.S.ShotsFired, 2);
-  EXPECT_EQ(rig.S.LevelScore, -2);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 2);
+  EXPECT_EQ(rig.S.Local().LevelScore, -2);
 }
 
 TEST(FireButton, PressWhileTheShotFliesIsLostAndCostsNothing) {
@@ -66,14 +66,14 @@ TEST(FireButton, PressWhileTheShotFliesIsLostAndCostsNothing) {
   rig.Own().ShotInFlight = true;
   rig.Hold(Button(1));
   rig.Ticks(1);
-  EXPECT_EQ(rig.S.ShotsFired, 0);
-  EXPECT_EQ(rig.S.LevelScore, 0);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 0);
+  EXPECT_EQ(rig.S.Local().LevelScore, 0);
   EXPECT_FALSE(rig.DXInput.Has(Button(1)));
 
   // The shot ends while the button is still held: that press is gone.
   rig.Own().ShotInFlight = false;
   rig.Ticks(3);
-  EXPECT_EQ(rig.S.ShotsFired, 0);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 0);
 }
 
 TEST(FireKey, SpaceFiresOncePerPressEvenThoughItIsAlsoButtonOne) {
@@ -81,12 +81,12 @@ TEST(FireKey, SpaceFiresOncePerPressEvenThoughItIsAlsoButtonOne) {
   // Space goes down: the key event, and button 1 in the keyboard state.
   FormKeyDown(rig.G, Key::Space, false);
   rig.Hold(Button(1));
-  EXPECT_EQ(rig.S.ShotsFired, 1);
-  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 1);
+  EXPECT_EQ(rig.S.Local().LevelScore, -1);
   EXPECT_TRUE(rig.Own().ShotInFlight);
   rig.Ticks(3);
-  EXPECT_EQ(rig.S.ShotsFired, 1);
-  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 1);
+  EXPECT_EQ(rig.S.Local().LevelScore, -1);
 }
 
 TEST(FireKey, RefusedWhileTheShotFliesPausedOrOut) {
@@ -103,10 +103,10 @@ TEST(FireKey, RefusedWhileTheShotFliesPausedOrOut) {
     PlayingRig rig;
     rig.Own().ShotInFlight = c.ShotInFlight;
     if (c.Paused) FormKeyDown(rig.G, Key::Pause, false);
-    rig.S.LocalPlayerOut = c.Out;
+    rig.S.Local().Out = c.Out;
     FormKeyDown(rig.G, Key::Space, false);
-    EXPECT_EQ(rig.S.ShotsFired, 0) << c.Name;
-    EXPECT_EQ(rig.S.LevelScore, 0) << c.Name;
+    EXPECT_EQ(rig.S.Local().ShotsFired, 0) << c.Name;
+    EXPECT_EQ(rig.S.Local().LevelScore, 0) << c.Name;
   }
 }
 
@@ -115,13 +115,13 @@ TEST(Mines, ThreeDownMakesMAndTheMineButtonDoNothing) {
   rig.Own().MinesLaid = 2;
   FormKeyDown(rig.G, Key::M, false);
   EXPECT_EQ(rig.Own().MinesLaid, 3);
-  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_EQ(rig.S.Local().LevelScore, -1);
 
   FormKeyDown(rig.G, Key::M, false);
   rig.Hold(Button(3));
   rig.Ticks(1);
   EXPECT_EQ(rig.Own().MinesLaid, 3);
-  EXPECT_EQ(rig.S.LevelScore, -1);
+  EXPECT_EQ(rig.S.Local().LevelScore, -1);
   EXPECT_FALSE(rig.DXInput.Has(Button(3)));
 }
 
@@ -130,20 +130,20 @@ TEST(Mines, TheMineButtonLaysOnePerPress) {
   rig.Hold(Button(3));
   rig.Ticks(4);
   EXPECT_EQ(rig.Own().MinesLaid, 1);
-  EXPECT_EQ(rig.S.LevelScore, -1);
-  EXPECT_EQ(rig.S.ShotsFired, 0);
+  EXPECT_EQ(rig.S.Local().LevelScore, -1);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 0);
 }
 
 TEST(Mines, MDoesNothingWhilePausedOrOut) {
   for (bool out : {false, true}) {
     PlayingRig rig;
     if (out)
-      rig.S.LocalPlayerOut = true;
+      rig.S.Local().Out = true;
     else
       FormKeyDown(rig.G, Key::Pause, false);
     FormKeyDown(rig.G, Key::M, false);
     EXPECT_EQ(rig.Own().MinesLaid, 0) << (out ? "out" : "paused");
-    EXPECT_EQ(rig.S.LevelScore, 0) << (out ? "out" : "paused");
+    EXPECT_EQ(rig.S.Local().LevelScore, 0) << (out ? "out" : "paused");
   }
 }
 
@@ -185,7 +185,7 @@ TEST(Controls, NoShotMineOrPointUnlessTheOwnTankIsInARunningLevel) {
        }},
       {"no own tank on the field yet", [](PlayingRig& r) { r.Own().Alive = false; }},
       {"paused", [](PlayingRig& r) { FormKeyDown(r.G, Key::Pause, false); }},
-      {"out of the game", [](PlayingRig& r) { r.S.LocalPlayerOut = true; }},
+      {"out of the game", [](PlayingRig& r) { r.S.Local().Out = true; }},
   };
   for (const Screen& screen : screens) {
     for (const Control& control : FireAndMineControls) {
@@ -195,8 +195,8 @@ TEST(Controls, NoShotMineOrPointUnlessTheOwnTankIsInARunningLevel) {
       const std::string what = std::string(control.What) + " on the " + screen.What;
       for (const TShot& shot : rig.S.Shots) EXPECT_FALSE(shot.Active) << what;
       for (const TMine& mine : rig.S.Mines) EXPECT_FALSE(mine.Active) << what;
-      EXPECT_EQ(rig.S.LevelScore, 0) << what;
-      EXPECT_EQ(rig.S.ShotsFired, 0) << what;
+      EXPECT_EQ(rig.S.Local().LevelScore, 0) << what;
+      EXPECT_EQ(rig.S.Local().ShotsFired, 0) << what;
       EXPECT_EQ(rig.Own().MinesLaid, 0) << what;
     }
   }
@@ -216,7 +216,7 @@ TEST(Mines, WithEveryMineSlotTakenNeitherControlLaysChargesOrCounts) {
     }
     control.Press(rig);
     EXPECT_EQ(rig.Own().MinesLaid, 0) << control.What;
-    EXPECT_EQ(rig.S.LevelScore, 0) << control.What;
+    EXPECT_EQ(rig.S.Local().LevelScore, 0) << control.What;
     for (int m = 1; m <= MineSlots; ++m) {
       EXPECT_EQ(rig.S.Mines[std::size_t(m)].X, 10 * m) << control.What << ": no mine is moved";
       EXPECT_EQ(rig.S.Mines[std::size_t(m)].Y, 20 * m) << control.What;
@@ -238,13 +238,13 @@ TEST(Controls, NothingWhileTheGameWindowIsNotInFront) {
   rig.Ticks(3);
   EXPECT_EQ(rig.Own().X, 200);
   EXPECT_EQ(rig.Own().Y, 440);
-  EXPECT_EQ(rig.S.ShotsFired, 0);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 0);
   EXPECT_EQ(rig.Own().MinesLaid, 0);
 
   // Back in front, the held keys count as new presses.
   foreground = true;
   rig.Ticks(1);
-  EXPECT_EQ(rig.S.ShotsFired, 1);
+  EXPECT_EQ(rig.S.Local().ShotsFired, 1);
   EXPECT_EQ(rig.Own().MinesLaid, 1);
   EXPECT_LT(rig.Own().X, 200);
 }

@@ -121,7 +121,7 @@ TEST(EnterKey, SkipsTheIntroOnTheNextTick) {
 
 TEST(EnterKey, AfterBeingOutContinuesWithoutTestingTheLetters) {
   PlayingRig rig;
-  rig.S.LocalPlayerOut = true;
+  rig.S.Local().Out = true;
   for (char ch : std::string("gruf")) FormKeyPress(rig.G, ch);
   FormKeyDown(rig.G, Key::Enter, false);
   EXPECT_EQ(rig.Own().AmmoKind, AmmoNormal);
@@ -166,8 +166,8 @@ TEST(GameKeys, F1AndF2ActOnlyInOnePlayerOrOnTheHost) {
       PlayingRig rig;
       rig.S.SinglePlayer = c.Single;
       rig.S.IsHost = c.Host;
-      rig.S.Lives = 1;
-      rig.S.LevelScore = 40;
+      rig.S.Local().Lives = 1;
+      rig.S.Local().LevelScore = 40;
       if (key == Key::F1) {
         FormKeyDown(rig.G, key, false);  // F1 acts when it is released
         EXPECT_FALSE(rig.S.LevelIntro) << c.Name << " " << keyName << " down";
@@ -178,8 +178,8 @@ TEST(GameKeys, F1AndF2ActOnlyInOnePlayerOrOnTheHost) {
         FormKeyDown(rig.G, key, false);
       }
       EXPECT_EQ(rig.S.LevelIntro, c.Acts) << c.Name << " " << keyName;
-      EXPECT_EQ(rig.S.Lives, c.Acts ? 3 : 1) << c.Name << " " << keyName;
-      EXPECT_EQ(rig.S.LevelScore, c.Acts ? 0 : 40) << c.Name << " " << keyName;
+      EXPECT_EQ(rig.S.Local().Lives, c.Acts ? 3 : 1) << c.Name << " " << keyName;
+      EXPECT_EQ(rig.S.Local().LevelScore, c.Acts ? 0 : 40) << c.Name << " " << keyName;
     }
   }
 }

@@ -58,11 +58,11 @@ TEST_F(MessageRates, StandingStillAndPlaying) {
   dir.WriteLevel(1, LevelText("Crowd", {6, 4, 3, 4, 3}, OutpostWalls()));
   host.SimultanTanks = 6;
   StartPlaying();
-  host.Lives = join.Lives = 1000;
+  host.Local().Lives = join.Local().Lives = 1000;
   host.HomeShield = 1000;
   const auto [hostStill, joinStill] = Run(false);
   const auto [hostPlaying, joinPlaying] = Run(true);
-  ASSERT_TRUE(host.Playing && join.Playing && !host.ShowResults && !host.LocalPlayerOut && !join.LocalPlayerOut);
+  ASSERT_TRUE(host.Playing && join.Playing && !host.ShowResults && !host.Local().Out && !join.Local().Out);
   Report("host, both standing still", hostStill);
   Report("joining side, both standing still", joinStill);
   Report("host, both playing", hostPlaying);

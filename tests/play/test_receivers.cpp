@@ -210,13 +210,13 @@ TEST_F(Receiving, APowerUpIsPlacedForThirtySeconds) {
 }
 
 TEST_F(Receiving, OwnTankDestroyedWithLivesLeftComesBackAndTellsTheHost) {
-  s.Lives = 2;
+  s.Local().Lives = 2;
   TTank& own = w.Tank(1, KindSmall, 120, 200, DirLeft);
   own.Speed = 4;
   own.Terrain = TerrainHover;
   own.MinesLaid = 2;
   Receive(MsgTankDestroyed, "1;3;");
-  EXPECT_EQ(s.Lives, 1);
+  EXPECT_EQ(s.Local().Lives, 1);
   EXPECT_TRUE(own.Alive);
   EXPECT_EQ(own.X, 400);
   EXPECT_EQ(own.Y, 440);
@@ -235,18 +235,18 @@ TEST(ReceivingOwnTank, DestroyedWithTheLastLifeGoesOut) {
     FullWorld w;
     GameState& s = w.S;
     w.TwoPlayer(false);
-    s.Lives = 1;
-    s.LevelScore = 300;
-    s.TotalScore = 1000;
-    s.Player1InGame = otherStillIn;
+    s.Local().Lives = 1;
+    s.Local().LevelScore = 300;
+    s.Local().TotalScore = 1000;
+    s.Player(0).InGame = otherStillIn;
     w.Tank(1, KindSmall, 400, 300, DirUp);
     w.Queue({2, 4});
     Receive(w.G, MsgTankDestroyed, "1;5;");
-    EXPECT_EQ(s.Lives, 0);
+    EXPECT_EQ(s.Local().Lives, 0);
     EXPECT_FALSE(s.Tanks[1].Alive);
-    EXPECT_TRUE(s.LocalPlayerOut);
-    EXPECT_FALSE(s.Player2InGame);
-    EXPECT_EQ(s.TotalScore, 1300);
+    EXPECT_TRUE(s.Local().Out);
+    EXPECT_FALSE(s.Player(1).InGame);
+    EXPECT_EQ(s.Local().TotalScore, 1300);
     EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgPlayerOut, "1;"}}));
     EXPECT_EQ(s.BonesDX, 3);
     EXPECT_EQ(s.BonesDY, 5);
@@ -264,12 +264,12 @@ TEST_F(Receiving, AnotherTankDestroyedScoresOnlyForThisSidesShots) {
   for (const Case& c : {Case{KindLarge, 350}, Case{KindSmall, 200}, Case{KindFast, 200}, Case{KindBauta, 500},
                         Case{KindSmart, 1000}}) {
     for (int shooter : {0, 1, 4}) {
-      s.LevelScore = 10;
+      s.Local().LevelScore = 10;
       w.ClearRecords();
       w.Tank(7, std::uint8_t(c.Kind), 320, 0, DirDown);
       Receive(MsgTankDestroyed, Fields({7, shooter}));
       EXPECT_FALSE(s.Tanks[7].Alive);
-      EXPECT_EQ(s.LevelScore, shooter == 1 ? 10 + c.Points : 10) << "kind " << c.Kind << " shooter " << shooter;
+      EXPECT_EQ(s.Local().LevelScore, shooter == 1 ? 10 + c.Points : 10) << "kind " << c.Kind << " shooter " << shooter;
       EXPECT_EQ(Sounds(), (std::vector<SoundCall>{{"pan", WaveExplosion, PanFor(320, 40)},
                                                  {"volume", WaveExplosion, -500},
                                                  {"play", WaveExplosion, 0}}));
@@ -293,7 +293,7 @@ TEST_F(Receiving, ABlockBreaksByItsKindAndScoresForThisSidesShots) {
   for (const Case& c : cases) {
     for (int shooter : {1, 0}) {
       s.BlockCount = 0;
-      s.LevelScore = s.StonesDestroyed = s.BricksDestroyed = s.BridgesDestroyed = 0;
+      s.Local().LevelScore = s.Local().StonesDestroyed = s.Local().BricksDestroyed = s.Local().BridgesDestroyed = 0;
       w.Block(BlockForest, 0, 0);
       const int b = w.Block(c.Kind, 200, 200);
       Receive(MsgBlockDestroyed, Fields({b, shooter}));
@@ -301,10 +301,10 @@ TEST_F(Receiving, ABlockBreaksByItsKindAndScoresForThisSidesShots) {
       const bool mine = shooter == 1;
       EXPECT_EQ(block.Present, c.Present) << int(c.Kind);
       EXPECT_EQ(block.Kind, c.KindAfter) << int(c.Kind);
-      EXPECT_EQ(s.LevelScore, mine ? c.Points : 0) << int(c.Kind) << " shooter " << shooter;
-      EXPECT_EQ(s.StonesDestroyed, mine ? c.Stones : 0);
-      EXPECT_EQ(s.BricksDestroyed, mine ? c.Bricks : 0);
-      EXPECT_EQ(s.BridgesDestroyed, mine ? c.Bridges : 0);
+      EXPECT_EQ(s.Local().LevelScore, mine ? c.Points : 0) << int(c.Kind) << " shooter " << shooter;
+      EXPECT_EQ(s.Local().StonesDestroyed, mine ? c.Stones : 0);
+      EXPECT_EQ(s.Local().BricksDestroyed, mine ? c.Bricks : 0);
+      EXPECT_EQ(s.Local().BridgesDestroyed, mine ? c.Bridges : 0);
       EXPECT_TRUE(s.Blocks[0].Present);
     }
   }
@@ -353,7 +353,7 @@ TEST_F(Receiving, APowerUpTakenOnTheOtherSideActsHereByTheReceivingRules) {
     EXPECT_EQ(t.AmmoKind, c.Ammo) << kind;
     EXPECT_EQ(t.Terrain, c.Terrain) << kind;
     EXPECT_EQ(s.HomeShield, c.Shield) << kind;
-    EXPECT_EQ(s.Lives, c.Lives) << kind;
+    EXPECT_EQ(s.Local().Lives, c.Lives) << kind;
     EXPECT_FALSE(s.PowerUps[3].Present) << kind;
     EXPECT_EQ(Sounds(), (std::vector<SoundCall>{{"pan", WaveFanfar, PanFor(100, 40)}, {"play", WaveFanfar, 0}}));
   }
@@ -382,21 +382,21 @@ TEST_F(Receiving, ATankStepIsAFullStepHere) {
 
 TEST_F(Receiving, ANewGameStartsAtTheHostsLevelWithoutAWord) {
   s.LevelNumber = 1;
-  s.TotalScore = 500;
+  s.Local().TotalScore = 500;
   Receive(MsgNewGame, "4;");
   EXPECT_EQ(s.LevelNumber, 4);
   EXPECT_TRUE(s.LevelIntro);
-  EXPECT_EQ(s.TotalScore, 0);
-  EXPECT_EQ(s.Lives, 3);
+  EXPECT_EQ(s.Local().TotalScore, 0);
+  EXPECT_EQ(s.Local().Lives, 3);
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Receiving, ALevelWonShowsTheResultsAndNamesTheNextLevel) {
   s.LevelNumber = 2;
   s.ResultsLevel = 2;
-  s.LevelScore = 250;
-  s.TotalScore = 1000;
-  s.LevelsWon = 1;
+  s.Local().LevelScore = 250;
+  s.Local().TotalScore = 1000;
+  s.Local().LevelsWon = 1;
   w.G.StartTimer2();
   w.Tank(5, KindLarge, 0, 0, DirDown);
   Receive(MsgLevelWon, "3;1;");
@@ -404,8 +404,8 @@ TEST_F(Receiving, ALevelWonShowsTheResultsAndNamesTheNextLevel) {
   EXPECT_EQ(s.ResultsLevel, 2);
   EXPECT_TRUE(s.ShowResults);
   EXPECT_TRUE(s.CarryOver);
-  EXPECT_EQ(s.LevelsWon, 2);
-  EXPECT_EQ(s.TotalScore, 1250);
+  EXPECT_EQ(s.Local().LevelsWon, 2);
+  EXPECT_EQ(s.Local().TotalScore, 1250);
   EXPECT_FALSE(w.G.Timer2.Enabled());
   EXPECT_FALSE(s.Tanks[5].Alive);
   EXPECT_TRUE(Sent().empty());  // the host starts the score exchange
@@ -424,7 +424,7 @@ TEST_F(Receiving, TheHomeDestroyedPutsThisPlayerOut) {
   w.Tank(1, KindSmall, 400, 440, DirUp);
   s.HomeShield = 0;
   Receive(MsgHomeDestroyed, "0;");
-  EXPECT_TRUE(s.LocalPlayerOut);
+  EXPECT_TRUE(s.Local().Out);
   EXPECT_FALSE(s.Tanks[1].Alive);
   // Both players are out, but the game is not over: each may continue.
   EXPECT_FALSE(s.GameOver);
@@ -432,17 +432,17 @@ TEST_F(Receiving, TheHomeDestroyedPutsThisPlayerOut) {
 }
 
 TEST_F(Receiving, LevelScoresAreAnsweredOncePerWonLevel) {
-  s.LevelScore = 120;
-  s.TotalScore = 900;
+  s.Local().LevelScore = 120;
+  s.Local().TotalScore = 900;
   Receive(MsgLevelScores, "300;2000;");  // not on the results screen: ignored
-  EXPECT_EQ(s.OtherLevelScore, 0);
+  EXPECT_EQ(s.Other().LevelScore, 0);
   EXPECT_TRUE(Sent().empty());
 
   s.ShowResults = true;
   s.CarryOver = true;
   Receive(MsgLevelScores, "300;2000;");
-  EXPECT_EQ(s.OtherLevelScore, 300);
-  EXPECT_EQ(s.OtherTotalScore, 2000);
+  EXPECT_EQ(s.Other().LevelScore, 300);
+  EXPECT_EQ(s.Other().TotalScore, 2000);
   EXPECT_FALSE(s.CarryOver);
   EXPECT_EQ(Sent(), (std::vector<SentMessage>{{MsgLevelScores, "120;900;"}}));
   // The host answers the answer; that one ends the exchange.
@@ -457,15 +457,15 @@ TEST_F(Receiving, PlayerOutAndBack) {
   };
   const Case cases[] = {{"0;", false, true, false}, {"1;", true, false, false}, {"5;", true, true, false}};
   for (const Case& c : cases) {
-    s.Player1InGame = s.Player2InGame = true;
+    s.Player(0).InGame = s.Player(1).InGame = true;
     Receive(MsgPlayerOut, c.Out);
-    EXPECT_EQ(s.Player1InGame, c.P1) << c.Out;
-    EXPECT_EQ(s.Player2InGame, c.P2) << c.Out;
+    EXPECT_EQ(s.Player(0).InGame, c.P1) << c.Out;
+    EXPECT_EQ(s.Player(1).InGame, c.P2) << c.Out;
     EXPECT_FALSE(s.GameOver);
   }
   // The other player goes out after this one: the game is over.
-  s.Player1InGame = true;
-  s.Player2InGame = false;
+  s.Player(0).InGame = true;
+  s.Player(1).InGame = false;
   Receive(MsgPlayerOut, "0;");
   EXPECT_TRUE(s.GameOver);
   EXPECT_FALSE(s.Playing);
@@ -476,10 +476,10 @@ TEST_F(Receiving, PlayerOutAndBack) {
   EXPECT_TRUE(s.GameOver);
 
   Receive(MsgPlayerBack, "0;");
-  EXPECT_TRUE(s.Player1InGame);
-  EXPECT_FALSE(s.Player2InGame);
+  EXPECT_TRUE(s.Player(0).InGame);
+  EXPECT_FALSE(s.Player(1).InGame);
   Receive(MsgPlayerBack, "1;");
-  EXPECT_TRUE(s.Player2InGame);
+  EXPECT_TRUE(s.Player(1).InGame);
 }
 
 TEST_F(Receiving, PlaySoundTakesPanThenVolume) {

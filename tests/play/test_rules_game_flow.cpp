@@ -22,29 +22,29 @@ test::SentMessage LevelFileOf(const GameState& s, std::int32_t n) {
 }
 
 TEST_F(GameFlow, ANewGameStartsAfreshAtLevelOne) {
-  s.Cheated = s.OtherPlayerMoving = s.EngineRunning = s.LocalPlayerOut = true;
-  s.TotalScore = 900;
-  s.LevelScore = 40;
-  s.Lives = 0;
-  s.Player1InGame = s.Player2InGame = false;
+  s.Cheated = s.OtherPlayerMoving = s.Local().EngineRunning = s.Local().Out = true;
+  s.Local().TotalScore = 900;
+  s.Local().LevelScore = 40;
+  s.Local().Lives = 0;
+  s.Player(0).InGame = s.Player(1).InGame = false;
   s.ShowResults = s.Playing = s.GameOver = true;
   s.SavedPlayers[0] = s.SavedPlayers[1] = TTank{KindSmall, 0, 0, 0, 0, 3, 3, 9};
-  s.LevelsWon = 5;
+  s.Local().LevelsWon = 5;
   s.EnemyFireOdds = 20;
   s.LevelNumber = 3;
 
   NewGame(rig.G);
 
-  EXPECT_FALSE(s.Cheated || s.OtherPlayerMoving || s.EngineRunning || s.LocalPlayerOut);
-  EXPECT_EQ(s.TotalScore, 0);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.Lives, 3);
-  EXPECT_TRUE(s.Player1InGame && s.Player2InGame);
+  EXPECT_FALSE(s.Cheated || s.OtherPlayerMoving || s.Local().EngineRunning || s.Local().Out);
+  EXPECT_EQ(s.Local().TotalScore, 0);
+  EXPECT_EQ(s.Local().LevelScore, 0);
+  EXPECT_EQ(s.Local().Lives, 3);
+  EXPECT_TRUE(s.Player(0).InGame && s.Player(1).InGame);
   EXPECT_FALSE(s.ShowResults || s.Playing || s.GameOver);
   EXPECT_EQ(s.SavedPlayers[0].Speed, 0);
   EXPECT_EQ(s.SavedPlayers[1].Speed, 0);
   EXPECT_EQ(s.SavedPlayers[0].Armour, 3);  // only Speed says whether anything is carried
-  EXPECT_EQ(s.LevelsWon, 0);
+  EXPECT_EQ(s.Local().LevelsWon, 0);
   EXPECT_EQ(s.EnemyFireOdds, 50);
   EXPECT_EQ(s.LevelNumber, 1);
   EXPECT_EQ(s.LevelName, "L1");
@@ -83,8 +83,8 @@ TEST_F(GameFlow, AWonLevelCarriesThePlayersOnAndShowsTheResults) {
   rig.Net.Sent.clear();
   s.Tanks[0] = TTank{KindSmall, 1, 2, 40, 40, 3, 4, 8, AmmoHard, true, true, DirUp, false, TerrainHover, 1};
   s.Tanks[1] = TTank{KindSmall, 1, 2, 40, 40, 2, 3, 5, AmmoFast, false, false, DirDown, false, TerrainGround, 0};
-  s.LevelScore = 120;
-  s.TotalScore = 500;
+  s.Local().LevelScore = 120;
+  s.Local().TotalScore = 500;
   rig.G.StartTimer2();
 
   LevelWon(rig.G);
@@ -96,10 +96,10 @@ TEST_F(GameFlow, AWonLevelCarriesThePlayersOnAndShowsTheResults) {
   EXPECT_EQ(carried(s.SavedPlayers[0]), (std::array{3, 4, 8, 2, 7}));
   EXPECT_EQ(carried(s.SavedPlayers[1]), (std::array{2, 3, 5, 3, 0}));
   EXPECT_EQ(s.EnemyFireOdds, 48);
-  EXPECT_EQ(s.LevelsWon, 1);
+  EXPECT_EQ(s.Local().LevelsWon, 1);
   EXPECT_TRUE(s.ShowResults);
   EXPECT_FALSE(s.LevelIntro);
-  EXPECT_EQ(s.TotalScore, 620);
+  EXPECT_EQ(s.Local().TotalScore, 620);
   EXPECT_EQ(s.ResultsLevel, 1);  // the results name the level just won
   EXPECT_EQ(s.LevelName, "L1");
   EXPECT_EQ(rig.Net.Sent, (Sent{LevelFileOf(s, 2), {MsgLevelWon, "2;1;"}, {MsgLevelScores, "120;620;"}}));
@@ -109,14 +109,14 @@ TEST_F(GameFlow, SkippingToTheNextLevelStartsTheScoreAfresh) {
   BeHost();
   NewGame(rig.G);
   rig.Net.Sent.clear();
-  s.Cheated = s.LocalPlayerOut = s.GameOver = true;
-  s.Player2InGame = false;
+  s.Cheated = s.Local().Out = s.GameOver = true;
+  s.Player(1).InGame = false;
   s.EnemyFireOdds = 30;
   s.LevelUsed[7] = true;
-  s.TotalScore = 800;
-  s.LevelScore = 50;
-  s.Lives = 1;
-  s.LevelsWon = 4;
+  s.Local().TotalScore = 800;
+  s.Local().LevelScore = 50;
+  s.Local().Lives = 1;
+  s.Local().LevelsWon = 4;
   s.SavedPlayers[0].Speed = s.SavedPlayers[1].Speed = 3;
 
   RestartAtNextLevel(rig.G);
@@ -124,15 +124,15 @@ TEST_F(GameFlow, SkippingToTheNextLevelStartsTheScoreAfresh) {
   EXPECT_EQ(s.LevelNumber, 2);
   EXPECT_EQ(s.LevelName, "L2");
   EXPECT_TRUE(s.LevelIntro);
-  EXPECT_EQ(s.TotalScore, 0);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.Lives, 3);
+  EXPECT_EQ(s.Local().TotalScore, 0);
+  EXPECT_EQ(s.Local().LevelScore, 0);
+  EXPECT_EQ(s.Local().Lives, 3);
   EXPECT_FALSE(s.GameOver);
-  EXPECT_EQ(s.LevelsWon, 0);
+  EXPECT_EQ(s.Local().LevelsWon, 0);
   EXPECT_EQ(s.SavedPlayers[0].Speed, 0);
   EXPECT_EQ(s.SavedPlayers[1].Speed, 0);
-  EXPECT_TRUE(s.Cheated && s.LocalPlayerOut);  // left as they were
-  EXPECT_FALSE(s.Player2InGame);
+  EXPECT_TRUE(s.Cheated && s.Local().Out);  // left as they were
+  EXPECT_FALSE(s.Player(1).InGame);
   EXPECT_EQ(s.EnemyFireOdds, 30);
   EXPECT_TRUE(s.LevelUsed[7]);
   EXPECT_EQ(rig.Net.Sent, (Sent{LevelFileOf(s, 2), {MsgNewGame, "2;"}}));
@@ -142,7 +142,7 @@ TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
   s.SinglePlayer = false;
   s.IsHost = false;
   NewGame(rig.G);
-  s.LevelScore = 30;
+  s.Local().LevelScore = 30;
   s.EnemyFireOdds = 44;
   s.SavedPlayers[1].Speed = 0;
   s.Tanks[1].Speed = 3;
@@ -152,10 +152,10 @@ TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
 
   EXPECT_EQ(s.LevelNumber, 3);
   EXPECT_FALSE(rig.Timer2.Enabled());
-  EXPECT_EQ(s.LevelsWon, 1);
+  EXPECT_EQ(s.Local().LevelsWon, 1);
   EXPECT_TRUE(s.CarryOver);
   EXPECT_TRUE(s.ShowResults);
-  EXPECT_EQ(s.TotalScore, 30);
+  EXPECT_EQ(s.Local().TotalScore, 30);
   EXPECT_EQ(s.ResultsLevel, 1);
   EXPECT_EQ(s.EnemyFireOdds, 44);          // the host runs the enemies
   EXPECT_EQ(s.SavedPlayers[1].Speed, 0);   // and places the players
@@ -168,20 +168,20 @@ TEST_F(GameFlow, TheJoiningSideFollowsTheHostsWonLevel) {
 TEST_F(GameFlow, ScoresAreExchangedOncePerWonLevel) {
   s.SinglePlayer = false;
   s.IsHost = false;
-  s.LevelScore = 15;
-  s.TotalScore = 200;
+  s.Local().LevelScore = 15;
+  s.Local().TotalScore = 200;
   LevelScoresReceived(rig.G, 7, 8);  // not on the results screen: ignored
   EXPECT_TRUE(rig.Net.Sent.empty());
 
   LevelWonByHost(rig.G, 2);
   LevelScoresReceived(rig.G, 40, 300);
-  EXPECT_EQ(s.OtherLevelScore, 40);
-  EXPECT_EQ(s.OtherTotalScore, 300);
+  EXPECT_EQ(s.Other().LevelScore, 40);
+  EXPECT_EQ(s.Other().TotalScore, 300);
   EXPECT_FALSE(s.CarryOver);
   EXPECT_EQ(rig.Net.Sent, (Sent{{MsgLevelScores, "15;215;"}}));
 
   LevelScoresReceived(rig.G, 41, 301);
-  EXPECT_EQ(s.OtherLevelScore, 40);
+  EXPECT_EQ(s.Other().LevelScore, 40);
   EXPECT_EQ(rig.Net.Sent.size(), 1u);
 }
 

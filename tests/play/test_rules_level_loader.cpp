@@ -18,9 +18,9 @@ using LevelLoader = test::LevelTestOf<test::RulesRig>;
 TEST_F(LevelLoader, TheResultsScreenKeepsTheWonLevelAndBanksItsScoreOnce) {
   s.LevelNumber = 1;
   Load("[LevelInfo]\nName=Won\nDifficulty=Hard\nSmallTanks=2\n[Wall0]\nWallType=1\n");
-  s.LevelScore = 150;
-  s.TotalScore = 1000;
-  s.ShotsFired = 7;
+  s.Local().LevelScore = 150;
+  s.Local().TotalScore = 1000;
+  s.Local().ShotsFired = 7;
   s.StartRequested = true;
   s.LevelNumber = 2;
   const std::string next = dir.WriteLevel(2, "[LevelInfo]\nName=Next\n");
@@ -29,9 +29,9 @@ TEST_F(LevelLoader, TheResultsScreenKeepsTheWonLevelAndBanksItsScoreOnce) {
   EXPECT_TRUE(s.ShowResults);
   EXPECT_FALSE(s.LevelIntro);
   EXPECT_FALSE(s.StartRequested);
-  EXPECT_EQ(s.TotalScore, 1150);
-  EXPECT_EQ(s.LevelScore, 150);
-  EXPECT_EQ(s.ShotsFired, 7);
+  EXPECT_EQ(s.Local().TotalScore, 1150);
+  EXPECT_EQ(s.Local().LevelScore, 150);
+  EXPECT_EQ(s.Local().ShotsFired, 7);
   EXPECT_EQ(s.ResultsLevel, 1);
   EXPECT_EQ(s.LevelName, "Won");
   EXPECT_EQ(s.DifficultyText, "Hard");
@@ -41,9 +41,9 @@ TEST_F(LevelLoader, TheResultsScreenKeepsTheWonLevelAndBanksItsScoreOnce) {
 
   // Leaving the results screen reads the next file without banking again.
   LoadLevel(rig.G, next);
-  EXPECT_EQ(s.TotalScore, 1150);
-  EXPECT_EQ(s.LevelScore, 0);
-  EXPECT_EQ(s.ShotsFired, 0);
+  EXPECT_EQ(s.Local().TotalScore, 1150);
+  EXPECT_EQ(s.Local().LevelScore, 0);
+  EXPECT_EQ(s.Local().ShotsFired, 0);
   EXPECT_EQ(s.ResultsLevel, 2);
   EXPECT_EQ(s.LevelName, "Next");
 }
@@ -51,8 +51,8 @@ TEST_F(LevelLoader, TheResultsScreenKeepsTheWonLevelAndBanksItsScoreOnce) {
 TEST_F(LevelLoader, ATwoPlayerHostSendsItsScoresWhenTheResultsComeUp) {
   s.SinglePlayer = false;
   s.IsHost = true;
-  s.LevelScore = 40;
-  s.TotalScore = 60;
+  s.Local().LevelScore = 40;
+  s.Local().TotalScore = 60;
   StartLevel(rig.G, dir.Path("level2.tlv"), true);
   EXPECT_EQ(rig.Net.Sent, (std::vector<test::SentMessage>{{MsgLevelScores, "40;100;"}}));
 

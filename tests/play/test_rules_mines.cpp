@@ -26,7 +26,7 @@ TEST(MineGoesOff, AnEnemyOnAMineScoresAlwaysAndIsNeverAnnounced) {
   EXPECT_EQ(w.Rnd.Queued(), 0u);
   EXPECT_FALSE(w.S.Mines[2].Active);
   EXPECT_EQ(w.S.Tanks[0].MinesLaid, 1);
-  EXPECT_EQ(w.S.LevelScore, 500);
+  EXPECT_EQ(w.S.Local().LevelScore, 500);
   EXPECT_EQ(w.SoundsOf(WaveExplosion), (std::vector<SoundCall>{{"pan", WaveExplosion, PanFor(300, 40)},
                                                                 {"volume", WaveExplosion, -500},
                                                                 {"play", WaveExplosion, 0}}));
@@ -68,7 +68,7 @@ TEST(MineGoesOff, APlayerTurningBackOntoItsMineIsDestroyed) {
   }
   EXPECT_EQ(steps, 3);  // 102, 104, then the sweep reaches the mine at 145
   EXPECT_FALSE(w.S.Mines[1].Active);
-  EXPECT_EQ(w.S.Lives, 2);
+  EXPECT_EQ(w.S.Local().Lives, 2);
   EXPECT_EQ(w.SoundsOf(WaveLitensprangs).back(), (SoundCall{"play", WaveLitensprangs, 0}));
 }
 

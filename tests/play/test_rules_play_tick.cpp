@@ -32,7 +32,7 @@ TEST(PlayTick, NoLocalControlWhileOutOrWithoutATank) {
     FullWorld w;
     w.TwoPlayer(true);
     TTank& t = w.Tank(0, KindSmall, 300, 300, DirUp);
-    w.S.LocalPlayerOut = out;
+    w.S.Local().Out = out;
     t.Alive = out;  // out with a tank, or in without one
     w.Hold({Button(1), IsLeft});
     PlayTick(w.G);

@@ -66,20 +66,20 @@ TEST(LoseLocalTank, OutOfLivesInATwoPlayerGame) {
     FullWorld w;
     w.TwoPlayer(c.Host);
     const int own = c.Host ? 0 : 1;
-    (c.Host ? w.S.Player2InGame : w.S.Player1InGame) = c.OtherStillIn;
-    w.S.Lives = 1;
-    w.S.LevelScore = 50;
-    w.S.TotalScore = 100;
+    (c.Host ? w.S.Player(1).InGame : w.S.Player(0).InGame) = c.OtherStillIn;
+    w.S.Local().Lives = 1;
+    w.S.Local().LevelScore = 50;
+    w.S.Local().TotalScore = 100;
     w.Tank(own, KindSmall, 200, 440, DirUp).Alive = false;
     w.G.StartTimer2();
     w.Queue({2, 4});
     LoseLocalTank(w.G);
     EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgPlayerOut, Fields({own})}}));
-    EXPECT_FALSE(c.Host ? w.S.Player1InGame : w.S.Player2InGame);
+    EXPECT_FALSE(c.Host ? w.S.Player(0).InGame : w.S.Player(1).InGame);
     EXPECT_EQ(w.S.GameOver, c.GameOver);
     EXPECT_EQ(w.S.Playing, !c.GameOver);
-    EXPECT_TRUE(w.S.LocalPlayerOut);
-    EXPECT_EQ(w.S.TotalScore, 150);
+    EXPECT_TRUE(w.S.Local().Out);
+    EXPECT_EQ(w.S.Local().TotalScore, 150);
     EXPECT_FALSE(w.S.Tanks[std::size_t(own)].Alive);
     EXPECT_EQ(w.S.BonesDX, 3);
     EXPECT_EQ(w.S.BonesDY, 5);
@@ -95,9 +95,9 @@ TEST(PlayerOut, AHomeBaseLostInATwoPlayerGameIsNoGameOver) {
   w.TwoPlayer(true);
   w.Tank(0, KindSmall, 200, 440, DirUp);
   PlayerOut(w.G);
-  EXPECT_TRUE(w.S.LocalPlayerOut);
+  EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.GameOver);
-  EXPECT_TRUE(w.S.Player1InGame);
+  EXPECT_TRUE(w.S.Player(0).InGame);
   EXPECT_TRUE(w.R.Net.Sent.empty());
 }
 
@@ -106,29 +106,29 @@ TEST(ContinueAfterOut, TwoPlayerStartsAgainWithAFreshScore) {
     FullWorld w;
     w.TwoPlayer(host);
     const int own = host ? 0 : 1;
-    w.S.LocalPlayerOut = true;
+    w.S.Local().Out = true;
     w.S.GameOver = true;
-    w.S.Lives = 0;
-    w.S.TotalScore = 500;
-    w.S.LevelScore = 50;
-    w.S.LevelsWon = 4;
-    (host ? w.S.Player1InGame : w.S.Player2InGame) = false;
+    w.S.Local().Lives = 0;
+    w.S.Local().TotalScore = 500;
+    w.S.Local().LevelScore = 50;
+    w.S.Local().LevelsWon = 4;
+    (host ? w.S.Player(0).InGame : w.S.Player(1).InGame) = false;
     w.S.SavedPlayers[std::size_t(own)].Speed = 3;
     w.S.SavedPlayers[std::size_t(1 - own)].Speed = 3;
     ContinueAfterOut(w.G);
     EXPECT_EQ(w.Flow.Calls, (std::vector<std::string>{"OfferHighScore"}));
-    EXPECT_EQ(w.S.TotalScore, 0);
-    EXPECT_EQ(w.S.LevelScore, 0);
-    EXPECT_EQ(w.S.Lives, 3);
-    EXPECT_FALSE(w.S.LocalPlayerOut);
+    EXPECT_EQ(w.S.Local().TotalScore, 0);
+    EXPECT_EQ(w.S.Local().LevelScore, 0);
+    EXPECT_EQ(w.S.Local().Lives, 3);
+    EXPECT_FALSE(w.S.Local().Out);
     EXPECT_FALSE(w.S.GameOver);
-    EXPECT_TRUE(host ? w.S.Player1InGame : w.S.Player2InGame);
+    EXPECT_TRUE(host ? w.S.Player(0).InGame : w.S.Player(1).InGame);
     EXPECT_EQ(w.S.SavedPlayers[std::size_t(own)].Speed, 0);
     EXPECT_EQ(w.S.SavedPlayers[std::size_t(1 - own)].Speed, 3);
     const TTank& t = w.S.Tanks[std::size_t(own)];
     EXPECT_TRUE(t.Alive);
     EXPECT_EQ(t.X, host ? 200 : 400);
-    EXPECT_EQ(w.S.LevelsWon, 0);
+    EXPECT_EQ(w.S.Local().LevelsWon, 0);
     EXPECT_TRUE(w.S.StartRequested);
     EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{
                                 {MsgPlayerBack, Fields({own})},
@@ -156,16 +156,16 @@ TEST(NewHost, KeepsItsOwnStartPointAndInGameFlag) {
 
   // Out of lives, then back with Enter: the flag of slot 1 is set, not that of slot 0.
   w.R.Net.Sent.clear();
-  w.S.LocalPlayerOut = true;
-  w.S.Lives = 0;
-  w.S.Player1InGame = false;
-  w.S.Player2InGame = false;
+  w.S.Local().Out = true;
+  w.S.Local().Lives = 0;
+  w.S.Player(0).InGame = false;
+  w.S.Player(1).InGame = false;
   w.S.SavedPlayers[0].Speed = 3;
   w.S.SavedPlayers[1].Speed = 3;
   own.Alive = false;
   ContinueAfterOut(w.G);
-  EXPECT_TRUE(w.S.Player2InGame);
-  EXPECT_FALSE(w.S.Player1InGame);
+  EXPECT_TRUE(w.S.Player(1).InGame);
+  EXPECT_FALSE(w.S.Player(0).InGame);
   EXPECT_EQ(w.S.SavedPlayers[1].Speed, 0);
   EXPECT_EQ(w.S.SavedPlayers[0].Speed, 3);
   EXPECT_EQ(own.X, 400);

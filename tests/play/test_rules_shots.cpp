@@ -50,7 +50,7 @@ TEST(ShotPass, OnePlayerGameSendsNothing) {
   w.Queue({0, 0, 0, 0});
   ShotPass(w.G);
   EXPECT_FALSE(w.S.Tanks[2].Alive);
-  EXPECT_TRUE(w.S.LocalPlayerOut);
+  EXPECT_TRUE(w.S.Local().Out);
   EXPECT_TRUE(w.R.Net.Sent.empty());
 }
 
@@ -80,7 +80,7 @@ TEST(ShotPass, TheHostTellsWhatBlocksAndTanksTook) {
                           }));
   // The other player's tank is that side's business: no life is lost here.
   EXPECT_EQ(w.Flow.Count("LoseLocalTank"), 0);
-  EXPECT_EQ(w.S.Lives, 3);
+  EXPECT_EQ(w.S.Local().Lives, 3);
 }
 
 TEST(ShotPass, TheHostTellsAKillItsPowerUpAndTheReplacement) {
@@ -108,7 +108,7 @@ TEST(ShotPass, TheHostTellsTheHomeBaseHitAfterTheShot) {
   ShotPass(w.G);
   EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgShotGone, "7;"}, {MsgHomeDestroyed, "0;"}}));
   EXPECT_TRUE(w.S.Shots[8].Active);
-  EXPECT_TRUE(w.S.LocalPlayerOut);
+  EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.GameOver);
 }
 
@@ -129,7 +129,7 @@ TEST(FlyShots, JoiningSideFliesWithoutHitTestsAndEndsSilently) {
   EXPECT_EQ(w.S.Shots[2].Y, 420);
   EXPECT_FALSE(w.S.Shots[4].Active);
   EXPECT_FALSE(w.S.Tanks[4].ShotInFlight);
-  EXPECT_FALSE(w.S.LocalPlayerOut);
+  EXPECT_FALSE(w.S.Local().Out);
   EXPECT_TRUE(w.R.Net.Sent.empty());
   EXPECT_TRUE(w.R.Sound.Calls.empty());
 }
@@ -142,7 +142,7 @@ TEST(ShotPass, TheHomeBaseComesBeforeTanksAndEndsThePass) {
   w.Shot(5, 100, 200, DirDown);
   ShotPass(w.G);
   EXPECT_EQ(w.Flow.Count("PlayerOut"), 1);
-  EXPECT_TRUE(w.S.LocalPlayerOut);
+  EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.Shots[3].Active);
   EXPECT_TRUE(enemy.Alive);
   EXPECT_EQ(enemy.Armour, 1);
@@ -156,7 +156,7 @@ TEST(ShotPass, APlayersOwnShotDestroysTheHomeBase) {
   w.Tank(0, KindSmall, 300, 300, DirDown);
   w.Shot(0, 300, 411, DirDown);
   ShotPass(w.G);
-  EXPECT_TRUE(w.S.LocalPlayerOut);
+  EXPECT_TRUE(w.S.Local().Out);
 }
 
 TEST(ShotPass, EnemyShotDestroysTheLocalTankAndALifeIsLost) {
@@ -165,7 +165,7 @@ TEST(ShotPass, EnemyShotDestroysTheLocalTankAndALifeIsLost) {
   w.Shot(2, 95, 110, DirRight);
   ShotPass(w.G);
   EXPECT_EQ(w.Flow.Count("LoseLocalTank"), 1);
-  EXPECT_EQ(w.S.Lives, 2);
+  EXPECT_EQ(w.S.Local().Lives, 2);
   EXPECT_TRUE(w.S.Tanks[0].Alive);  // back on its start line
   EXPECT_EQ(w.S.Tanks[0].X, 200);
 }

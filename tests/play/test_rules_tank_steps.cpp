@@ -75,7 +75,7 @@ TEST(TankStep, GroundTankOnAMineIsDestroyedWhereItStands) {
   EXPECT_TRUE(StepTank(w.G, 0, DirRight));
   EXPECT_FALSE(mine.Active);
   EXPECT_EQ(w.Flow.Count("LoseLocalTank"), 1);
-  EXPECT_EQ(w.S.Lives, 2);
+  EXPECT_EQ(w.S.Local().Lives, 2);
   // The tank was put back at its start line by the lost life, a fresh tank.
   EXPECT_EQ(t.X, 200);
   EXPECT_EQ(t.Armour, 1);

@@ -54,7 +54,7 @@ TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
   GameState& s = r.S;
   BuildBattlefield(s, true);
   // Never out, neither by lives nor by the home base: the player fights on.
-  s.Lives = 1000000;
+  s.Local().Lives = 1000000;
   s.HomeShield = 1000000;
   r.G.StartTimer2();
   r.G.StartTimer1();
@@ -65,9 +65,9 @@ TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
   }
   EXPECT_EQ(Allocations.load() - before, 0u);
   // The battle really went on: shots, kills, replacements, lost lives.
-  EXPECT_GT(s.ShotsFired, 100);
+  EXPECT_GT(s.Local().ShotsFired, 100);
   EXPECT_LT(s.QuotaSmall + s.QuotaLarge + s.QuotaBauta + s.QuotaFast + s.QuotaSmart, 5000);
-  EXPECT_LT(s.Lives, 1000000);
+  EXPECT_LT(s.Local().Lives, 1000000);
   EXPECT_GT(s.LevelTime, 60);
 }
 
@@ -75,8 +75,8 @@ TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) 
   QuietRulesRig r(7);
   GameState& s = r.S;
   BuildBattlefield(s, true);
-  s.TotalScore = 1234567;  // a score line too long for a string's own small buffer
-  s.LocalPlayerOut = true;
+  s.Local().TotalScore = 1234567;  // a score line too long for a string's own small buffer
+  s.Local().Out = true;
   s.BonesX = 155;
   s.BonesY = 500;
   s.BonesDX = s.BonesDY = 2;
@@ -96,9 +96,9 @@ TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
   TTank& second = s.Tanks[1];
   second = s.Tanks[0];
   second.X = 120;
-  s.Lives = s.OtherLives = 1000000;
+  s.Local().Lives = s.Other().Lives = 1000000;
   s.HomeShield = 1000000;
-  s.Player1InGame = s.Player2InGame = true;
+  s.Player(0).InGame = s.Player(1).InGame = true;
   r.G.StartTimer2();
   r.G.StartTimer1();
   const std::size_t before = Allocations.load();
@@ -109,10 +109,10 @@ TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
   }
   EXPECT_EQ(Allocations.load() - before, 0u);
   // Both really played: each fired, and each lost lives to the battle.
-  EXPECT_GT(s.ShotsFired, 100);
-  EXPECT_GT(s.OtherShotsFired, 100);
-  EXPECT_LT(s.Lives, 1000000);
-  EXPECT_LT(s.OtherLives, 1000000);
+  EXPECT_GT(s.Local().ShotsFired, 100);
+  EXPECT_GT(s.Other().ShotsFired, 100);
+  EXPECT_LT(s.Local().Lives, 1000000);
+  EXPECT_LT(s.Other().Lives, 1000000);
 }
 
 }  // namespace

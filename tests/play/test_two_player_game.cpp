@@ -98,24 +98,24 @@ TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
   }
   const int ticks = PlayUntil([&] { return host.ShowResults && join.ShowResults; });
   ASSERT_TRUE(host.ShowResults && join.ShowResults)
-      << "after " << ticks << " ticks; out " << host.LocalPlayerOut << join.LocalPlayerOut;
-  EXPECT_FALSE(host.LocalPlayerOut);
-  EXPECT_FALSE(join.LocalPlayerOut);
+      << "after " << ticks << " ticks; out " << host.Local().Out << join.Local().Out;
+  EXPECT_FALSE(host.Local().Out);
+  EXPECT_FALSE(join.Local().Out);
 
   // The host's quota is used up and the joining side counted every entry.
   for (const GameState* s : {&host, &join}) {
     EXPECT_EQ(s->QuotaSmall + s->QuotaLarge + s->QuotaBauta + s->QuotaFast + s->QuotaSmart, 0);
-    EXPECT_EQ(s->LevelsWon, 1);
+    EXPECT_EQ(s->Local().LevelsWon, 1);
     EXPECT_EQ(s->LevelNumber, 2);
     EXPECT_EQ(s->ResultsLevel, 1);
-    EXPECT_GT(s->ShotsFired, 0);
+    EXPECT_GT(s->Local().ShotsFired, 0);
   }
   // Each side shows the other's scores: the host asked, the joining side
   // answered once, and the host's answer to the answer ended the exchange.
-  EXPECT_EQ(host.OtherLevelScore, join.LevelScore);
-  EXPECT_EQ(host.OtherTotalScore, join.TotalScore);
-  EXPECT_EQ(join.OtherLevelScore, host.LevelScore);
-  EXPECT_EQ(join.OtherTotalScore, host.TotalScore);
+  EXPECT_EQ(host.Other().LevelScore, join.Local().LevelScore);
+  EXPECT_EQ(host.Other().TotalScore, join.Local().TotalScore);
+  EXPECT_EQ(join.Other().LevelScore, host.Local().LevelScore);
+  EXPECT_EQ(join.Other().TotalScore, host.Local().TotalScore);
   EXPECT_EQ(SentOfType(pair.Host, MsgLevelScores).size(), 2u);
   EXPECT_EQ(SentOfType(pair.Join, MsgLevelScores).size(), 1u);
   EXPECT_FALSE(host.CarryOver);
@@ -123,18 +123,18 @@ TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
   // Every enemy scored once, for the side whose shot destroyed it. (The
   // joining side also scores for the host's tank when its shot destroys it.)
   const auto mapPoints = [](const GameState& s) {
-    return 27 * s.StonesDestroyed + 7 * s.BricksDestroyed + 100 * s.BridgesDestroyed - s.ShotsFired;
+    return 27 * s.Local().StonesDestroyed + 7 * s.Local().BricksDestroyed + 100 * s.Local().BridgesDestroyed - s.Local().ShotsFired;
   };
   const auto hostTanksHitByGuest = std::int32_t(
       std::count(pair.Host.Net.Sent.begin(), pair.Host.Net.Sent.end(), SentMessage{MsgTankDestroyed, "0;1;"}));
-  EXPECT_EQ(host.LevelScore + join.LevelScore,
+  EXPECT_EQ(host.Local().LevelScore + join.Local().LevelScore,
             2 * 200 + 350 + 200 + 200 * hostTanksHitByGuest + mapPoints(host) + mapPoints(join));
 
   pair.Join.Display.Clear();
   pair.Tick();
   const TextCall* other = pair.Join.Display.Canvas.Find("P2 score:");
   ASSERT_NE(other, nullptr);
-  EXPECT_NE(pair.Join.Display.Canvas.Find(std::to_string(host.TotalScore)), nullptr);
+  EXPECT_NE(pair.Join.Display.Canvas.Find(std::to_string(host.Local().TotalScore)), nullptr);
 
   // The host goes on; its continue takes the joining side along.
   HostPressesButton4();
@@ -203,12 +203,12 @@ TEST_F(HostLeaves, TheJoiningSidePlaysOnAsHost) {
   // From here the joining side decides: its enemies follow the full rules on
   // its own draws, its shots hit, and it wins the level alone.
   const std::uint64_t draws = pair.Join.Rnd.Draws();
-  const std::int32_t scoreBefore = join.LevelScore;
-  PlayUntil([&] { return join.ShowResults || join.LocalPlayerOut; }, 20000, false);
+  const std::int32_t scoreBefore = join.Local().LevelScore;
+  PlayUntil([&] { return join.ShowResults || join.Local().Out; }, 20000, false);
   ASSERT_TRUE(join.ShowResults);
-  EXPECT_EQ(join.Lives, 2);
+  EXPECT_EQ(join.Local().Lives, 2);
   EXPECT_GT(pair.Join.Rnd.Draws(), draws + 100);
-  EXPECT_GT(join.LevelScore, scoreBefore);
+  EXPECT_GT(join.Local().LevelScore, scoreBefore);
   EXPECT_EQ(join.QuotaSmall + join.QuotaLarge + join.QuotaBauta + join.QuotaFast + join.QuotaSmart, 0);
   EXPECT_EQ(join.LevelNumber, 2);
 
@@ -306,26 +306,26 @@ void ShotAtTank(GameState& h, int victim, int owner) {
 
 TEST_F(TwoPlayerGame, APlayerOutOfLivesWatchesThenRejoins) {
   StartPlaying();
-  join.Lives = 1;
+  join.Local().Lives = 1;
   ShotAtTank(host, 1, 2);
   pair.Tick();
-  EXPECT_TRUE(join.LocalPlayerOut);
-  EXPECT_FALSE(join.Player2InGame);
-  EXPECT_FALSE(host.Player2InGame);
+  EXPECT_TRUE(join.Local().Out);
+  EXPECT_FALSE(join.Player(1).InGame);
+  EXPECT_FALSE(host.Player(1).InGame);
   EXPECT_FALSE(host.Tanks[1].Alive);
   EXPECT_FALSE(join.Tanks[1].Alive);
   EXPECT_FALSE(host.GameOver);
   EXPECT_FALSE(join.GameOver);
   pair.Ticks(20);  // the host plays on; the joining side watches
-  EXPECT_TRUE(host.Playing && !host.LocalPlayerOut);
+  EXPECT_TRUE(host.Playing && !host.Local().Out);
   EXPECT_FALSE(join.Tanks[1].Alive);
 
   FormKeyDown(pair.Join.G, Key::Enter, false);
   pair.Deliver();
-  EXPECT_FALSE(join.LocalPlayerOut);
-  EXPECT_EQ(join.Lives, 3);
+  EXPECT_FALSE(join.Local().Out);
+  EXPECT_EQ(join.Local().Lives, 3);
   for (const GameState* s : {&host, &join}) {
-    EXPECT_TRUE(s->Player2InGame);
+    EXPECT_TRUE(s->Player(1).InGame);
     EXPECT_TRUE(s->Tanks[1].Alive);
     EXPECT_EQ(s->Tanks[1].X, 400);
     EXPECT_EQ(s->Tanks[1].Y, 440);
@@ -370,20 +370,20 @@ TEST_F(TwoPlayerGame, ATauntIsHeardOnBothSides) {
 
 TEST_F(TwoPlayerGame, BothOutIsGameOverOnBothSides) {
   StartPlaying();
-  host.Lives = join.Lives = 1;
+  host.Local().Lives = join.Local().Lives = 1;
   ShotAtTank(host, 1, 2);
   pair.Tick();
-  ASSERT_TRUE(join.LocalPlayerOut);
+  ASSERT_TRUE(join.Local().Out);
   ShotAtTank(host, 0, 3);
   pair.Tick();
-  EXPECT_TRUE(host.LocalPlayerOut);
+  EXPECT_TRUE(host.Local().Out);
   EXPECT_EQ(SentOfType(pair.Host, MsgPlayerOut), (std::vector<SentMessage>{{MsgPlayerOut, "0;"}}));
   EXPECT_EQ(SentOfType(pair.Join, MsgPlayerOut), (std::vector<SentMessage>{{MsgPlayerOut, "1;"}}));
   for (const GameState* s : {&host, &join}) {
     EXPECT_TRUE(s->GameOver);
     EXPECT_FALSE(s->Playing);
-    EXPECT_FALSE(s->Player1InGame);
-    EXPECT_FALSE(s->Player2InGame);
+    EXPECT_FALSE(s->Player(0).InGame);
+    EXPECT_FALSE(s->Player(1).InGame);
   }
 }
 

@@ -271,7 +271,7 @@ TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
   g.Tap(Key::Escape);
   const std::string recording = g.Finish();
 
-  EXPECT_GT(g.Form.S.OtherShotsFired, 5) << "player 2 played";
+  EXPECT_GT(g.Form.S.Other().ShotsFired, 5) << "player 2 played";
   EXPECT_EQ(EndLine(recording), StateLine(g.Form));
   EXPECT_EQ(Replay(recording), Checked(recording));
   // The program's own player of recorded games gets there too.

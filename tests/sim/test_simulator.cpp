@@ -80,7 +80,7 @@ TEST(Simulator, PokesRecordsAndAppendsBlocks) {
   EXPECT_EQ(st.Blocks[0].Kind, 3);
   EXPECT_EQ(st.Blocks[1].Strength, 8);
   EXPECT_TRUE(st.Mines[3].Active);
-  EXPECT_EQ(st.Lives, 7);
+  EXPECT_EQ(st.Local().Lives, 7);
   EXPECT_EQ(st.CheatBuffer, "kv");
   s.Run("poke BlockCount 1\n");
   EXPECT_EQ(st.BlockCount, 1);
@@ -163,7 +163,7 @@ TEST(Simulator, HeldKeysWithoutAWindowEventAndHexadecimalTexts) {
   in.Update();
   EXPECT_TRUE(in.Has(IsLeft));
   EXPECT_TRUE(in.Has(Button(1)));
-  EXPECT_EQ(s.sim.Form().S.ShotsFired, 0) << "no key event: Space fired nothing in the key handler";
+  EXPECT_EQ(s.sim.Form().S.Local().ShotsFired, 0) << "no key event: Space fired nothing in the key handler";
   s.Run("release Left\n");
   in.Update();
   EXPECT_FALSE(in.Has(IsLeft));

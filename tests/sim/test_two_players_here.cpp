@@ -79,17 +79,17 @@ TEST(TwoPlayersHere, EachPlayerPaysAndScoresForTheirOwnShotsAndMines) {
   g.Run("poke tank 2 X 400\npoke tank 2 Y 200\npoke tank 2 Dir 3\npoke tank 2 Speed 1\npoke tank 2 Armour 1\n"
         "hold LCtrl\ntick\nrelease LCtrl\n");
   const std::uint8_t kind = g.S.Tanks[2].Kind;
-  EXPECT_EQ(g.S.OtherShotsFired, 1);
-  EXPECT_EQ(g.S.OtherLevelScore, -1);
+  EXPECT_EQ(g.S.Other().ShotsFired, 1);
+  EXPECT_EQ(g.S.Other().LevelScore, -1);
   g.Run("tick 60\n");
-  EXPECT_EQ(g.S.OtherLevelScore, TankPoints(kind) - 1) << "player 2's kill";
-  EXPECT_EQ(g.S.LevelScore, 0);
-  EXPECT_EQ(g.S.ShotsFired, 0);
+  EXPECT_EQ(g.S.Other().LevelScore, TankPoints(kind) - 1) << "player 2's kill";
+  EXPECT_EQ(g.S.Local().LevelScore, 0);
+  EXPECT_EQ(g.S.Local().ShotsFired, 0);
   // Player 1 fires: their own point and count.
   g.Run("keydown Space\ntick\nkeyup Space\n");
-  EXPECT_EQ(g.S.ShotsFired, 1);
-  EXPECT_EQ(g.S.LevelScore, -1);
-  EXPECT_EQ(g.S.OtherShotsFired, 1);
+  EXPECT_EQ(g.S.Local().ShotsFired, 1);
+  EXPECT_EQ(g.S.Local().LevelScore, -1);
+  EXPECT_EQ(g.S.Other().ShotsFired, 1);
   // Each has three mines of their own: player 1 lays three, player 2 one more.
   g.Run("hold Up\ntick 30\nrelease Up\n"
         "keydown M\nkeyup M\nhold Left\ntick 15\nrelease Left\nkeydown M\nkeyup M\n"
@@ -98,8 +98,8 @@ TEST(TwoPlayersHere, EachPlayerPaysAndScoresForTheirOwnShotsAndMines) {
   EXPECT_EQ(g.S.Tanks[0].MinesLaid, 3);
   EXPECT_EQ(g.S.Tanks[1].MinesLaid, 1);
   EXPECT_TRUE(g.S.Mines[4].Active) << "player 2's own part of the table";
-  EXPECT_EQ(g.S.LevelScore, -4);
-  const std::int32_t before = g.S.OtherLevelScore;
+  EXPECT_EQ(g.S.Local().LevelScore, -4);
+  const std::int32_t before = g.S.Other().LevelScore;
   EXPECT_EQ(before, TankPoints(kind) - 2);
   // An enemy that drives onto player 2's mine scores for player 2.
   const TMine mine = g.S.Mines[4];
@@ -110,8 +110,8 @@ TEST(TwoPlayersHere, EachPlayerPaysAndScoresForTheirOwnShotsAndMines) {
   EXPECT_FALSE(g.S.Mines[4].Active);
   EXPECT_EQ(g.S.Tanks[1].MinesLaid, 0);
   EXPECT_EQ(g.S.Tanks[0].MinesLaid, 3);
-  EXPECT_EQ(g.S.OtherLevelScore, before + TankPoints(driver));
-  EXPECT_EQ(g.S.LevelScore, -4);
+  EXPECT_EQ(g.S.Other().LevelScore, before + TankPoints(driver));
+  EXPECT_EQ(g.S.Local().LevelScore, -4);
   EXPECT_FALSE(g.Sent());
 }
 
@@ -120,10 +120,10 @@ TEST(TwoPlayersHere, APlayerOutWatchesWhileTheOtherPlaysOnAndComesBackWithTheirS
   g.Run("poke OtherLives 1\npoke OtherLevelScore 40\n");
   g.EnemyShotAt(1);
   EXPECT_FALSE(g.S.Tanks[1].Alive);
-  EXPECT_TRUE(g.S.OtherPlayerOut);
-  EXPECT_FALSE(g.S.Player2InGame);
-  EXPECT_EQ(g.S.OtherTotalScore, 40) << "the level score is banked";
-  EXPECT_TRUE(g.S.Playing && !g.S.GameOver && !g.S.LocalPlayerOut);
+  EXPECT_TRUE(g.S.Other().Out);
+  EXPECT_FALSE(g.S.Player(1).InGame);
+  EXPECT_EQ(g.S.Other().TotalScore, 40) << "the level score is banked";
+  EXPECT_TRUE(g.S.Playing && !g.S.GameOver && !g.S.Local().Out);
   // Player 1 plays on; player 2's keys move nothing.
   g.Run("hold Left\nhold W\nhold LCtrl\ntick 5\nrelease Left\nrelease W\nrelease LCtrl\n");
   EXPECT_EQ(g.S.Tanks[0].X, 190);
@@ -131,10 +131,10 @@ TEST(TwoPlayersHere, APlayerOutWatchesWhileTheOtherPlaysOnAndComesBackWithTheirS
   EXPECT_FALSE(g.S.Shots[1].Active);
   // Player 2's start button brings them back, fresh.
   g.Run("joybutton2 4 down\ntick\njoybutton2 4 up\n");
-  EXPECT_FALSE(g.S.OtherPlayerOut);
-  EXPECT_TRUE(g.S.Player2InGame);
-  EXPECT_EQ(g.S.OtherLives, 3);
-  EXPECT_EQ(g.S.OtherTotalScore, 0);
+  EXPECT_FALSE(g.S.Other().Out);
+  EXPECT_TRUE(g.S.Player(1).InGame);
+  EXPECT_EQ(g.S.Other().Lives, 3);
+  EXPECT_EQ(g.S.Other().TotalScore, 0);
   EXPECT_TRUE(g.S.Tanks[1].Alive);
   EXPECT_EQ(g.S.Tanks[1].X, 400);
   EXPECT_EQ(g.S.Tanks[1].Y, 440);
@@ -151,17 +151,17 @@ TEST(TwoPlayersHere, AWonLevelShowsBothPlayersScoresAndTheNextStartsTheLevelScor
   const std::int32_t second = TankPoints(g.S.Tanks[2].Kind) - 1, first = TankPoints(g.S.Tanks[3].Kind) - 1;
   g.Run("hold LCtrl\nkeydown Space\ntick\nrelease LCtrl\nkeyup Space\ntick 60\n");
   ASSERT_TRUE(g.S.ShowResults);
-  EXPECT_EQ(g.S.LevelScore, first);
-  EXPECT_EQ(g.S.TotalScore, first);
-  EXPECT_EQ(g.S.OtherLevelScore, second);
-  EXPECT_EQ(g.S.OtherTotalScore, second);
+  EXPECT_EQ(g.S.Local().LevelScore, first);
+  EXPECT_EQ(g.S.Local().TotalScore, first);
+  EXPECT_EQ(g.S.Other().LevelScore, second);
+  EXPECT_EQ(g.S.Other().TotalScore, second);
   // Either player's start button goes on; both enter the next level.
   g.Run("joybutton2 4 down\ntick\njoybutton2 4 up\njoybutton 4 down\ntick\njoybutton 4 up\n");
   EXPECT_FALSE(g.S.ShowResults);
-  EXPECT_EQ(g.S.OtherLevelScore, 0);
-  EXPECT_EQ(g.S.OtherShotsFired, 0);
-  EXPECT_EQ(g.S.OtherTotalScore, second);
-  EXPECT_EQ(g.S.TotalScore, first);
+  EXPECT_EQ(g.S.Other().LevelScore, 0);
+  EXPECT_EQ(g.S.Other().ShotsFired, 0);
+  EXPECT_EQ(g.S.Other().TotalScore, second);
+  EXPECT_EQ(g.S.Local().TotalScore, first);
   EXPECT_TRUE(g.S.Tanks[0].Alive && g.S.Tanks[1].Alive);
   EXPECT_FALSE(g.Sent());
 }
@@ -170,20 +170,20 @@ TEST(TwoPlayersHere, BothOutIsTheGameOverAndEnterGoesBackToTheTitle) {
   TwoHere g;
   g.Run("poke OtherLives 1\npoke Lives 1\n");
   g.EnemyShotAt(1);
-  ASSERT_TRUE(g.S.OtherPlayerOut);
+  ASSERT_TRUE(g.S.Other().Out);
   EXPECT_FALSE(g.S.GameOver);
   g.EnemyShotAt(0);
-  EXPECT_TRUE(g.S.LocalPlayerOut);
+  EXPECT_TRUE(g.S.Local().Out);
   EXPECT_TRUE(g.S.GameOver);
   EXPECT_FALSE(g.S.Playing);
   g.Run("keydown Enter\nkeyup Enter\ntick\n");
-  EXPECT_FALSE(g.S.GameOver || g.S.Playing || g.S.ShowResults || g.S.LocalPlayerOut);
+  EXPECT_FALSE(g.S.GameOver || g.S.Playing || g.S.ShowResults || g.S.Local().Out);
   // The home base destroyed puts both out at once.
   g.Run("newgame\njoybutton 4 down\ntick\njoybutton 4 up\npoke BlockCount 0\npoke EnemyFireOdds 100000\n"
         "poke tank 2 Speed 0\npoke tank 3 Speed 0\n"
         "poke shot 2 X 315\npoke shot 2 Y 380\npoke shot 2 Width 10\npoke shot 2 Height 10\npoke shot 2 Speed 5\n"
         "poke shot 2 FromEnemy true\npoke shot 2 Owner 2\npoke shot 2 Dir 3\npoke shot 2 Active true\ntick 12\n");
-  EXPECT_TRUE(g.S.LocalPlayerOut && g.S.OtherPlayerOut);
+  EXPECT_TRUE(g.S.Local().Out && g.S.Other().Out);
   EXPECT_TRUE(g.S.GameOver);
   EXPECT_FALSE(g.Sent());
 }

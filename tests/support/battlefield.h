@@ -67,7 +67,7 @@ inline void BuildBattlefield(GameState& s, bool walls) {
   s.Playing = true;
   s.LevelTime = 5;
   s.HomeShield = 0;
-  s.Lives = 3;
+  s.Local().Lives = 3;
   s.SimultanTanks = 9;
 }
 

@@ -14,15 +14,15 @@ inline void KnownTally(GameState& s) {
   s.LevelSmall = 6;
   s.LevelLarge = 3;
   s.LevelBauta = 2;
-  s.BricksDestroyed = 13;
-  s.StonesDestroyed = 5;
-  s.BridgesDestroyed = 1;
-  s.ShotsFired = 57;
-  s.LevelScore = 3428;
+  s.Local().BricksDestroyed = 13;
+  s.Local().StonesDestroyed = 5;
+  s.Local().BridgesDestroyed = 1;
+  s.Local().ShotsFired = 57;
+  s.Local().LevelScore = 3428;
   s.LevelTime = 143;
-  s.TotalScore = 9120;
-  s.OtherTotalScore = 8001;
-  s.OtherLevelScore = 2764;
+  s.Local().TotalScore = 9120;
+  s.Other().TotalScore = 8001;
+  s.Other().LevelScore = 2764;
 }
 
 }  // namespace tl::test

@@ -107,10 +107,10 @@ class WorldSetup {
   // The state of a world in play: a one-player game, three lives, nothing on the field.
   void StartPlaying() {
     GameState& s = Parts().S;
-    s.Lives = 3;
+    s.Local().Lives = 3;
     s.Playing = true;
     s.EnemyFireOdds = 50;
-    s.Player1InGame = s.Player2InGame = true;
+    s.Player(0).InGame = s.Player(1).InGame = true;
   }
   // Forget what the media doubles recorded so far.
   void ClearMedia() {

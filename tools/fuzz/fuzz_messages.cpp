@@ -17,7 +17,7 @@ class LiveGame {
   explicit LiveGame(bool host) {
     tl::StartTwoPlayer(rig_.Form.G, host);
     tl::test::BuildBattlefield(rig_.Form.S, true);
-    rig_.Form.S.Player1InGame = rig_.Form.S.Player2InGame = true;
+    rig_.Form.S.Player(0).InGame = rig_.Form.S.Player(1).InGame = true;
     start_ = rig_.Form.S;
   }
 

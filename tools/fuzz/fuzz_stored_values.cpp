@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(game.S.SimultanTanks >= 2 && game.S.SimultanTanks <= 9);
 
   // A game ends with a score worth a place; the table is written back and read again.
-  game.S.TotalScore = static_cast<std::int32_t>(size) * 1000 + 1;
-  game.S.LevelsWon = static_cast<std::int32_t>(size % 100);
+  game.S.Local().TotalScore = static_cast<std::int32_t>(size) * 1000 + 1;
+  game.S.Local().LevelsWon = static_cast<std::int32_t>(size % 100);
   game.Form.OfferHighScore();
   game.Form.FormClose();
   tl::HighScoreTable again;
