@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/clock.h"
+#include "media/machinery/dx_play.h"
 #include "media/message_box.h"
 
 namespace tl {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frontend/play_type.h"
-#include "media/machinery/dx_play.h"
+#include "media/session_opener.h"
 #include "media/session_service.h"
 
 namespace tl {

@@ -42,13 +42,10 @@ struct FoundSession {
 };
 
 struct ServiceEvent {
-  enum class Kind { PlayerCreated, PlayerDestroyed, Message, SessionLost, BecameHost, SendComplete };
+  enum class Kind { PlayerCreated, PlayerDestroyed, Message, SessionLost, BecameHost };
   Kind Type = Kind::Message;
   ServicePlayer Player;  // who joined or left; for a message, its sender
   std::vector<std::uint8_t> Data;
-  // A completed send: the message's number, 0 done / 1 cancelled / 2 failed, milliseconds taken.
-  std::uint32_t MessageId = 0, SendTime = 0;
-  std::int32_t Result = 0;
 };
 
 enum class ServiceResult { Done, Cancelled, Failed };

@@ -102,9 +102,6 @@ void DXPlay::Handle(ServiceEvent& e) {
       isHost_ = true;
       if (OnBecomeHost) OnBecomeHost();
       return;
-    case K::SendComplete:
-      if (OnSendComplete) OnSendComplete(e.MessageId, e.Result, e.SendTime);
-      return;
   }
 }
 

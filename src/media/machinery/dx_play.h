@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/session.h"
+#include "media/session_opener.h"
 #include "media/session_service.h"
 
 namespace tl {
@@ -34,20 +35,6 @@ class SessionAborted : public std::runtime_error {
   SessionAborted() : std::runtime_error("Operation aborted") {}
 };
 
-// What the connection wizard hands over when it completes: the service with
-// the session created or joined, and the names chosen.
-struct OpenedSession {
-  std::unique_ptr<SessionService> Service;
-  std::string PlayerName, ProviderName, SessionName;
-};
-
-// The connection wizard, shown modally. False when it was cancelled.
-class SessionOpener {
- public:
-  virtual ~SessionOpener() = default;
-  virtual bool Run(OpenedSession& opened) = 0;
-};
-
 class DXPlay : public Session {
  public:
   static constexpr std::int32_t MaxPlayers = 2;
@@ -61,7 +48,6 @@ class DXPlay : public Session {
   std::function<void(const TDXPlayPlayer&)> OnAddPlayer, OnDeletePlayer;
   std::function<void(const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size)> OnMessage;
   std::function<void()> OnOpen, OnClose, OnSessionLost;
-  std::function<void(std::uint32_t messageId, std::int32_t result, std::uint32_t sendTime)> OnSendComplete;
   // The game keeps its own copy of IsHost; this tells it when the host role
   // has passed to this side.
   std::function<void()> OnBecomeHost;

@@ -21,7 +21,6 @@
 // a newcomer before that, the oldest first; searches are answered only when
 // they carry the game's identity, and at a rationed rate.
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,15 +29,16 @@
 #include <thread>
 #include <vector>
 
-#include "media/net/answer_limiter.h"
+#include "media/net/doorman.h"
+#include "media/net/inbox.h"
+#include "media/net/lobby.h"
+#include "media/net/roster.h"
 #include "media/net/session_frames.h"
 #include "media/machinery/net_settings.h"
 #include "media/session_service.h"
 
 struct _ENetHost;
 struct _ENetPeer;
-struct _ENetPacket;
-struct _ENetEvent;
 
 namespace tl {
 
@@ -50,6 +50,18 @@ class AddressPrompt {
   virtual std::optional<std::string> AskSearchHost() = 0;
 };
 
+// What the service holds at one moment, for the tests and the attack tool.
+struct ServiceGauges {
+  std::uint16_t Port = 0;         // where this side's session host listens (0 when none)
+  std::size_t WaitingEvents = 0;  // what waits for the main thread
+  std::size_t WaitingBytes = 0;   // and its charge
+  std::size_t Strangers = 0;      // connections, complete or not, of peers that are not in the session
+  std::size_t HeldByEnet = 0;     // frames ENet holds for all peers, waiting for a missing one or not yet handed on
+};
+
+// The session host: one ENet host and the one lock under which both threads
+// call ENet, the helper thread, and the inbox of events. It holds the roster
+// of players, the doorman and the lobby, and does what they say.
 class EnetService : public SessionService {
  public:
   enum class Reach { Network, Loopback };
@@ -71,74 +83,31 @@ class EnetService : public SessionService {
 
   // The program is gone without a word: no goodbye reaches the others.
   void Vanish();
-  // The port this side's session host listens on (0 when none).
-  std::uint16_t ListeningPort() const;
-  // What waits for the main thread: events, and their charged bytes.
-  std::size_t WaitingEvents() const;
-  std::size_t WaitingBytes() const;
-  // Connections, complete or not, of peers that are not in the session.
-  std::size_t Strangers() const;
-  // Frames that ENet holds for all peers: waiting for a missing one, or not
-  // yet handed on.
-  std::size_t HeldByEnet() const;
+  ServiceGauges Gauges() const;
   // The most that may wait for the main thread from one peer: some two
   // minutes of a player's messages, while a box holds the main thread.
   static constexpr std::size_t WaitingLimit = 2 * 1024 * 1024;
 
   // Called by ENet from inside a service call made by this object.
   int Intercept(_ENetHost* host);
-  void PacketFreed(_ENetPacket* packet);
 
  private:
-  struct Member {
-    _ENetPeer* Peer;
-    PlayerId ID;
-    std::string Name;
-  };
-  // What is known of the connection in one of ENet's peer slots.
-  struct Slot {
-    std::uint32_t Serial = 0;  // 0 while the slot is free; new for every connection
-    std::uint32_t ConnectId = 0, Since = 0;
-    bool Greeted = false;       // its one greeting was read
-    std::size_t Waiting = 0;    // charged bytes of its messages not yet taken
-    std::uint32_t CountFrom = 0, Frames = 0;
-  };
-  struct Queued {
-    ServiceEvent Event;
-    std::size_t Charge;
-    std::size_t SlotIndex;  // the sending connection's slot, or NoSlot
-    std::uint32_t Serial;
-  };
-  struct InFlight {
-    std::uint32_t Id, Since;
-  };
-  static constexpr std::size_t NoSlot = std::size_t(-1);
-
   bool MakeHost(std::uint16_t port);
   void StartKeeper();
   void StopKeeper();
   void Shutdown(bool goodbye);
+  void DestroyHost();
+  bool AwaitWelcome(_ENetPeer* peer, const std::string& name);
   bool Fetch();  // one ENet event turned into service events; false when none waits
   void OnConnect(_ENetPeer* peer);
-  void OnPacket(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnMemberFrame(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnGreeting(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnDisconnect(_ENetPeer* peer);
-  void DestroyHost();
-  void Welcome(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
-  void Queue(ServiceEvent event, _ENetPeer* from);
   void SendAway(_ENetPeer* peer, Refusal why);
-  Slot& SlotOf(_ENetPeer* peer);
-  void NoteSlots();
-  bool IsStranger(const _ENetPeer* peer) const;
-  void DropStranger(_ENetPeer* peer, bool quietly);
   void DropLateStrangers();
-  void MakeRoomFor(std::uint32_t address, std::uint16_t port, std::uint32_t connectId);
-  void AnswerSearch(_ENetHost* host, const std::uint8_t* data, std::size_t size);
-  Member* MemberOf(_ENetPeer* peer);
-  std::vector<std::uint8_t> Answer() const;
-  bool Search(const std::string& guid, std::uint32_t address, std::uint16_t firstPort, std::uint16_t ports,
-              bool broadcast, std::vector<FoundSession>& found, bool firstOnly);
+  std::size_t SlotOf(const _ENetPeer* peer) const;
+  Source SourceOf(_ENetPeer* peer);
+  std::vector<Caller> Callers() const;
 
   NetSettings settings_;
   Reach reach_;
@@ -147,23 +116,15 @@ class EnetService : public SessionService {
 
   mutable std::mutex mutex_;  // every ENet call, and everything below
   _ENetHost* host_ = nullptr;
-  bool isHost_ = false, closing_ = false;
-  PlayerId localId_ = 0, nextId_ = 1;
-  std::string localName_, sessionName_;
+  bool isHost_ = false;
+  std::string sessionName_;
   std::vector<std::uint8_t> guid_;
   std::int32_t maxPlayers_ = 2;
-  std::vector<Member> members_;
-  std::vector<ServicePlayer> foundAtJoining_;
-  std::vector<Slot> slots_;  // one for each of ENet's peers
-  std::uint32_t nextSerial_ = 1;
   _ENetPeer* joining_ = nullptr;  // this side's own connection while it joins
-  std::deque<Queued> ready_;      // made from ENet's events, handed out in order
-  std::size_t readyBytes_ = 0;
-  std::size_t rosterWaiting_ = 0;  // arrivals and departures among them
-  AnswerLimiter answers_;
-  std::deque<ServiceEvent> completions_;
-  std::vector<InFlight> inFlight_;
-  std::uint32_t nextMessageId_ = 1;
+  Roster roster_;
+  Doorman doorman_;
+  Lobby lobby_;
+  Inbox inbox_;
 
   std::thread keeper_;
   std::atomic<bool> stop_{false}, wakePosted_{false};

@@ -34,6 +34,8 @@ constexpr std::size_t MaxAnswerBytes =
 // query can forge where the answer goes, and so must pay for every byte of
 // it itself.
 constexpr std::size_t QueryBytes = MaxAnswerBytes;
+// The most players a welcome or an answer may name.
+constexpr std::size_t MaxListedPlayers = 8;
 
 // The 16 bytes of an application identity written "{xxxxxxxx-xxxx-...}";
 // nothing when it is not one.
@@ -43,5 +45,33 @@ std::optional<std::vector<std::uint8_t>> GuidBytes(const std::string& text);
 std::vector<std::uint8_t> HelloFrame(const std::vector<std::uint8_t>& guid, const std::string& name);
 // A search for the sessions of the game with this identity.
 std::vector<std::uint8_t> SearchQuery(const std::vector<std::uint8_t>& guid);
+
+// How a greeting reads to a host of the game with this identity.
+struct Greeting {
+  enum class Verdict { Hello, NoGreeting, OtherGame };
+  Verdict Is = Verdict::NoGreeting;
+  std::string Name;
+};
+Greeting ReadHello(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid);
+
+// The host's welcome: the newcomer's identifier and the players already in
+// the session, the host first.
+struct Welcome {
+  PlayerId ID = 0;
+  std::vector<ServicePlayer> Players;
+};
+std::vector<std::uint8_t> WelcomeFrame(const Welcome& welcome);
+std::optional<Welcome> ReadWelcome(const std::uint8_t* data, std::size_t size);
+
+// A session as its host describes it to a search: the host's player first.
+struct Listing {
+  std::int32_t MaxPlayers = 0;
+  std::string SessionName;
+  std::vector<std::string> PlayerNames;
+};
+std::vector<std::uint8_t> AnswerFrame(const std::vector<std::uint8_t>& guid, const Listing& listing);
+std::optional<Listing> ReadAnswer(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid);
+// Whether a datagram is the game's own search, as long as any answer.
+bool IsQuery(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid);
 
 }  // namespace tl

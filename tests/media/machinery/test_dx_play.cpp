@@ -29,9 +29,6 @@ struct Recorded {
     Play.OnMessage = [this](const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
       Events.push_back("message " + from.Name + " " + std::string(data, data + size));
     };
-    Play.OnSendComplete = [this](std::uint32_t id, std::int32_t result, std::uint32_t) {
-      Events.push_back("sent " + std::to_string(id) + " " + std::to_string(result));
-    };
   }
   void Open(const std::string& player = "Anna") {
     ScriptedOpener wizard(Net, true, player);
@@ -126,12 +123,11 @@ TEST(DXPlayReceive, TheReceiveProcedure) {
   r.Net.Message(2, Bytes("abc"));  // three bytes: dropped
   r.Net.Message(2, Bytes("abcd"));
   r.Net.Message(9, Bytes("from no one in the session"));
-  r.Net.Became(K::SendComplete);
   r.Net.Left(9);  // not in the session
   r.Net.Left(2);
   r.Net.Message(2, Bytes("after leaving"));
   r.Play.Receive();
-  EXPECT_EQ(r.Events, (std::vector<std::string>{"add Bob remote", "message Bob abcd", "sent 0 0", "delete Bob"}));
+  EXPECT_EQ(r.Events, (std::vector<std::string>{"add Bob remote", "message Bob abcd", "delete Bob"}));
   EXPECT_EQ(r.Play.Players().size(), 1u);
   EXPECT_TRUE(r.Play.IsHost());
 }

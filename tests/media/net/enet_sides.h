@@ -77,7 +77,7 @@ struct Side {
   DXPlay Play;
   EnetService* Service = nullptr;
   std::vector<std::string> Added, Deleted, Received;
-  int BecameHost = 0, Completed = 0;
+  int BecameHost = 0;
   std::atomic<int> Wakes{0};
 
   Side() {
@@ -89,9 +89,6 @@ struct Side {
       Received.push_back(from.Name + ":" + std::string(d, d + n));
     };
     Play.OnBecomeHost = [this] { ++BecameHost; };
-    Play.OnSendComplete = [this](std::uint32_t, std::int32_t result, std::uint32_t) {
-      if (result == 0) ++Completed;
-    };
   }
   std::unique_ptr<EnetService> MakeService(const NetSettings& s, EnetService::Reach reach = EnetService::Reach::Loopback,
                                            AddressPrompt* prompt = nullptr) {

@@ -17,9 +17,10 @@ using EnetAttack = EnetSessionTest;
 struct Watch {
   std::size_t Bytes = 0, Events = 0, Held = 0;
   void Look(const EnetService& s) {
-    Bytes = std::max(Bytes, s.WaitingBytes());
-    Events = std::max(Events, s.WaitingEvents());
-    Held = std::max(Held, s.HeldByEnet());
+    const ServiceGauges g = s.Gauges();
+    Bytes = std::max(Bytes, g.WaitingBytes);
+    Events = std::max(Events, g.WaitingEvents);
+    Held = std::max(Held, g.HeldByEnet);
   }
 };
 
@@ -69,7 +70,7 @@ TEST_F(EnetAttack, AFloodingMemberIsSentAwayAndWhatWaitsStaysBounded) {
   }
   EXPECT_EQ(host.Added, flooders);
   EXPECT_EQ(host.Deleted, flooders);
-  EXPECT_EQ(host.Service->WaitingBytes(), 0u);
+  EXPECT_EQ(host.Service->Gauges().WaitingBytes, 0u);
 
   const auto found = Search(settings);
   ASSERT_EQ(found.size(), 1u);
@@ -153,7 +154,7 @@ TEST_F(EnetAttack, APlayersBurstWhileTheHostIsHeldIsNoFlood) {
     sent.push_back("Bob:burst " + std::to_string(i));
     join.Send("burst " + std::to_string(i));
   }
-  ASSERT_TRUE(Within(10, [&] { return join.Completed == 3000; }, [&] { join.Play.Receive(); }))
+  ASSERT_TRUE(Within(10, [&] { return host.Service->Gauges().WaitingEvents == sent.size(); }))
       << "the host's side has them all";
   ASSERT_TRUE(Until({&host}, [&] { return host.Received.size() == sent.size(); }));
   EXPECT_EQ(host.Received, sent);
@@ -168,8 +169,8 @@ TEST_F(EnetAttack, StrangersAreDroppedWhenTheirGreetingIsOverdue) {
   attack::HalfOpen first(settings.Port), second(settings.Port);
   attack::Connection silent(settings.Port);
   ASSERT_TRUE(silent.Connected(3000));
-  EXPECT_TRUE(Within(3, [&] { return host.Service->Strangers() == 3; }));
-  EXPECT_TRUE(Within(10, [&] { return host.Service->Strangers() == 0; }, [&] { silent.Alive(); }));
+  EXPECT_TRUE(Within(3, [&] { return host.Service->Gauges().Strangers == 3; }));
+  EXPECT_TRUE(Within(10, [&] { return host.Service->Gauges().Strangers == 0; }, [&] { silent.Alive(); }));
   EXPECT_TRUE(Refused(silent));
   EXPECT_EQ(silent.EndedWith().value_or(Goodbye), std::uint32_t(NoGreeting));
 }

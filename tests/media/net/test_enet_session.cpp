@@ -21,7 +21,7 @@ using EnetSession = EnetSessionTest;
 TEST_F(EnetSession, CreateListJoinAndTalkBothWaysInOrder) {
   ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
   EXPECT_TRUE(host.Play.IsHost());
-  EXPECT_EQ(host.Service->ListeningPort(), settings.Port);
+  EXPECT_EQ(host.Service->Gauges().Port, settings.Port);
 
   const auto found = Search(settings);
   ASSERT_EQ(found.size(), 1u);
@@ -58,8 +58,6 @@ TEST_F(EnetSession, CreateListJoinAndTalkBothWaysInOrder) {
   ASSERT_TRUE(Until({&host, &join}, [&] { return host.Received.size() >= 100 && join.Received.size() >= 100; }));
   EXPECT_EQ(join.Received, fromHost);
   EXPECT_EQ(host.Received, fromJoin) << "nothing comes back to its sender";
-  EXPECT_TRUE(Until({&host, &join}, [&] { return host.Completed == 100 && join.Completed == 100; }))
-      << "every send is reported done once the other side has it";
   EXPECT_GT(host.Wakes + join.Wakes, 0) << "the main loop is woken when something waits";
 }
 
@@ -125,7 +123,7 @@ TEST_F(EnetSession, ASecondSessionOnThisMachineTakesTheNextPort) {
   ASSERT_TRUE(host.Create(settings, "First", "Anna"));
   Side other;
   ASSERT_TRUE(other.Create(settings, "Second", "Bob"));
-  EXPECT_EQ(other.Service->ListeningPort(), settings.Port + 1);
+  EXPECT_EQ(other.Service->Gauges().Port, settings.Port + 1);
   const auto found = Search(settings);
   ASSERT_EQ(found.size(), 2u);
   EXPECT_NE(found[0].Name, found[1].Name);

@@ -1,0 +1,36 @@
+#include "media/net/enet_basics.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace tl {
+
+std::uint32_t NetNow() {
+  using namespace std::chrono;
+  return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool EnetReady() {
+  static const bool ready = [] {
+    if (enet_initialize() != 0) return false;
+    std::atexit(enet_deinitialize);
+    return true;
+  }();
+  return ready;
+}
+
+std::uint32_t LoopbackAddress() {
+  ENetAddress a{};
+  enet_address_set_host_ip(&a, "127.0.0.1");
+  return a.host;
+}
+
+std::string IpText(const ENetAddress& a) {
+  char text[64] = {};
+  if (enet_address_get_host_ip(&a, text, sizeof text) != 0) return {};
+  return text;
+}
+
+}  // namespace tl
