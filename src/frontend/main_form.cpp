@@ -27,12 +27,9 @@ MainForm::MainForm(Platform p, FrontEnd f)
     : DXInput(p.Keys),
       SecondInput(p.SecondKeys ? *p.SecondKeys : NoSecondKeys()),
       Wire(S, p.Net),
-      Events(S, Wire),
-      G{S, p.Display, p.Sound, DXInput, Events, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this, &SecondInput},
-      Seat(G),
+      G{S, p.Display, p.Sound, DXInput, Wire, Rnd, p.Time, DXTimer, Timer1, Timer2, p.Boxes, *this, &SecondInput},
       registry_(f.Registry ? *f.Registry : noStore_),
       nameBox_(f.NameBox ? *f.NameBox : noBoxes_) {
-  Events.SetSecondPlayer(Seat);
   Attach(G);
   DXTimer.SetInterval(31);
 }
@@ -58,12 +55,11 @@ void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
 void MainForm::FormClose() { HighScores.Write(registry_); }
 
 // With two players on this computer each entry says whose it is.
-bool MainForm::OfferHighScore() {
-  return HighScores.Offer(nameBox_, S.Local().TotalScore, S.Local().LevelsWon, S.Cheated, S.SameComputer ? "Player 1" : "");
-}
-
-bool MainForm::OfferSecondPlayerHighScore() {
-  return S.SameComputer && HighScores.Offer(nameBox_, S.Other().TotalScore, S.Local().LevelsWon, S.Cheated, "Player 2");
+bool MainForm::OfferHighScore(int slot) {
+  if (!PlayedHere(S, slot)) return false;
+  const TPlayer& p = S.Player(slot);
+  const std::string whose = S.SameComputer ? "Player " + std::to_string(slot + 1) : "";
+  return HighScores.Offer(nameBox_, p.TotalScore, p.LevelsWon, S.Cheated, whose);
 }
 
 void MainForm::DXDrawInitialize() {

@@ -14,9 +14,7 @@
 #include "media/machinery/dx_play.h"
 #include "media/keys.h"
 #include "play/chat_form.h"
-#include "play/events_by_mode.h"
 #include "play/messenger.h"
-#include "play/second_player.h"
 
 namespace tl {
 
@@ -56,10 +54,7 @@ class MainForm : public LevelFlow {
   DisplaySettings DXDraw;
   // Tells the other player what happened here, in a two-player game.
   Messenger Wire;
-  EventsByMode Events;
   Game G;
-  // Keeps the second player's counters, with two players on this computer.
-  SecondPlayer Seat;
 
   // Start-up of the main window: state, the high-score table, places, the
   // random seed. The settings dialog follows (see PlayType).
@@ -103,8 +98,7 @@ class MainForm : public LevelFlow {
   void ToggleFullScreen() override { fullScreenRequested_ = true; }
   void ShowChat() override { Chatform.Show(); }
   void AppendChatLine(const std::string& line) override { Chatform.Append(line); }
-  bool OfferHighScore() override;
-  bool OfferSecondPlayerHighScore() override;
+  bool OfferHighScore(int slot) override;
 
  private:
   void Heard(const HandledEvent& event) {

@@ -61,24 +61,29 @@ void TitleTick(Game& g) {
   }
 }
 
-// The player steers on, or stands with the engine idling. The second player
-// on this computer shares the one engine sound: it idles only when neither
-// player steers, and this side's player has had their say first.
+// Whether another player at this computer, still in the game, steers: the
+// players' tanks share one engine sound, which idles only when none steers.
+bool AnotherPlayerSteers(const GameState& s, int slot) {
+  if (!s.SameComputer) return false;
+  const TPlayer& other = s.Player(slot == 0 ? 1 : 0);
+  return !other.Out && other.EngineRunning;
+}
+
+// The player steers on, or stands with the engine idling.
 void Steer(Game& g, int slot, int dir) {
   GameState& s = g.S;
-  const bool second = SecondPlayerHere(s, slot);
-  bool& running = second ? s.Other().EngineRunning : s.Local().EngineRunning;
+  TPlayer& p = s.Player(slot);
   if (dir != NoDirection) {
     g.Sound.SetFrequency(WaveLiten, 22000);
-    if (!running) {
-      running = true;
+    if (!p.EngineRunning) {
+      p.EngineRunning = true;
       g.Events.EngineStarted(slot);
     }
     StepTank(g, slot, dir);
   } else {
-    running = false;
+    p.EngineRunning = false;
     g.Events.EngineIdle(slot);
-    if (!second || !s.Local().EngineRunning || s.Local().Out) g.Sound.SetFrequency(WaveLiten, 19000);
+    if (!AnotherPlayerSteers(s, slot)) g.Sound.SetFrequency(WaveLiten, 19000);
   }
 }
 
@@ -119,7 +124,7 @@ void SecondPlayerControl(Game& g) {
   if (!g.S.Other().Out) {
     PlayerControl(g, 1, *g.SecondInput);
   } else if (SecondPlayerStarts(g)) {
-    g.Flow.SecondPlayerBack();
+    g.Flow.ContinueAfterOut(1);
   }
 }
 
@@ -131,7 +136,9 @@ void PlayTick(Game& g) {
   WorldUpdate(g);
   PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();
-  if (g.S.Local().Out) StepBones(g);
+  // A player out over the network, or alone, watches the field go on under
+  // the bouncing picture; at this computer it waits until both are out.
+  if (g.S.Local().Out && !g.S.SameComputer) StepBones(g);
 }
 
 void StartLevelPlay(Game& g) {
@@ -140,7 +147,7 @@ void StartLevelPlay(Game& g) {
   s.Playing = true;
   // Each side starts the level with none of its mines laid; the joining side's
   // tank comes by a message that leaves the count alone.
-  s.Tanks[std::size_t(s.LocalPlayer)].MinesLaid = 0;
+  ForEachPlayerHere(s, [&](int slot) { s.Tanks[std::size_t(slot)].MinesLaid = 0; });
   if (g.Authoritative()) {
     // Two players on this computer: a player who is out stays off the field.
     if (!(s.SameComputer && s.Local().Out)) g.Flow.PlacePlayerTank(0, 200, 440);
@@ -182,8 +189,9 @@ void Timer2Timer(Game& g) {
     s.HomeShield -= 1;
     if (s.HomeShield == 0) g.Sound.Play(WaveSweepDown);
   }
-  if (!s.Shots[std::size_t(s.LocalPlayer)].Active) s.Tanks[std::size_t(s.LocalPlayer)].ShotInFlight = false;
-  if (s.SameComputer && !s.Shots[1].Active) s.Tanks[1].ShotInFlight = false;
+  ForEachPlayerHere(s, [&](int slot) {
+    if (!s.Shots[std::size_t(slot)].Active) s.Tanks[std::size_t(slot)].ShotInFlight = false;
+  });
   for (TPowerUp& p : s.PowerUps) {
     if (!p.Present) continue;
     p.SecondsLeft -= 1;

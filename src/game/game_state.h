@@ -177,6 +177,18 @@ inline bool LevelInPlay(const GameState& s) { return s.Playing && !s.ShowResults
 // The second player's slot when two players share this computer; slot 1 is
 // otherwise the other side's, and never steered here.
 inline bool SecondPlayerHere(const GameState& s, int slot) { return s.SameComputer && slot == 1; }
+// The players whose rules run on this side: this side's own, and the second
+// player when both play at this computer. Over the network the other side
+// keeps its own player's counters and tells this side what it must know.
+inline bool PlayedHere(const GameState& s, int slot) {
+  return slot == s.LocalPlayer || (s.SameComputer && (slot == 0 || slot == 1));
+}
+// Calls f(slot) for each player played here, this side's first.
+template <class F>
+void ForEachPlayerHere(const GameState& s, F&& f) {
+  f(int(s.LocalPlayer));
+  if (s.SameComputer) f(s.LocalPlayer == 0 ? 1 : 0);
+}
 // The mine slots in use: the second player's three only when they play here.
 inline int MineSlotsInUse(const GameState& s) { return s.SameComputer ? 2 * MineSlots : MineSlots; }
 // Whose the mine of a slot of the table is.

@@ -13,16 +13,17 @@ class Hooks {
   virtual void NewGame() = 0;
   virtual void LevelWon() = 0;
   virtual void PlacePlayerTank(int slot, int x, int y) = 0;
-  virtual void LoseLocalTank() = 0;
-  virtual void PlayerOut() = 0;
+  // The tank of a player played here was destroyed.
+  virtual void LoseLocalTank(int slot) = 0;
+  // The home base fell: every player here is out.
+  virtual void HomeLost() = 0;
+  // The start button of a player who is out.
+  virtual void ContinueAfterOut(int /*slot*/) {}
   virtual void PaintTitle() = 0;
 
-  // The windows around the game.
-  virtual bool OfferHighScore() { return false; }
-  // Two players on this computer: the second player's entry, and the second
-  // player's start button while they are out.
-  virtual bool OfferSecondPlayerHighScore() { return false; }
-  virtual void SecondPlayerBack() {}
+  // The windows around the game: the player of the slot is offered a place
+  // in the high-score table.
+  virtual bool OfferHighScore(int /*slot*/) { return false; }
   virtual void CloseMainWindow() {}
   virtual void ShowChat() {}
   // A line for the chat window's log: the sender's name, " > ", the text.

@@ -1,6 +1,7 @@
 #include "game/local_controls.h"
 
 #include "game/game.h"
+#include "game/player_scores.h"
 #include "game/shots.h"
 
 namespace tl {
@@ -27,10 +28,7 @@ void FireOwnShot(Game& g, int slot) {
   TTank* own = OwnTankInPlay(g, slot);
   if (!own || own->ShotInFlight) return;
   FireShot(g, slot);
-  // The second player on this computer is charged where the shot is heard of.
-  if (slot != g.S.LocalPlayer) return;
-  g.S.Local().LevelScore -= 1;
-  g.S.Local().ShotsFired += 1;
+  ChargeShot(g.S, slot);
 }
 
 void LayOwnMine(Game& g, int slot) {
@@ -44,7 +42,7 @@ void LayOwnMine(Game& g, int slot) {
     own->MinesLaid -= 1;
     return;
   }
-  if (slot == g.S.LocalPlayer) g.S.Local().LevelScore -= 1;
+  ChargeMine(g.S, slot);
   g.Events.MineLaid(mine, slot);
 }
 

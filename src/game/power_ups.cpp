@@ -6,8 +6,9 @@ namespace tl {
 
 // Only one ammunition holds at a time: the last one taken wins, a raised shot
 // speed stays.
-void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t, PowerUpTaker taker) {
-  const bool here = taker != PowerUpTaker::OtherSide;
+void ApplyPowerUp(GameState& s, std::uint8_t kind, int slot, PowerUpTaker taker) {
+  TTank& t = s.Tanks[std::size_t(slot)];
+  const bool here = taker == PowerUpTaker::Here;
   switch (kind) {
     case PuSpeed:
       if (t.Speed < 4) t.Speed += 1;
@@ -23,8 +24,7 @@ void ApplyPowerUp(GameState& s, std::uint8_t kind, TTank& t, PowerUpTaker taker)
     case PuHardAmmo: t.AmmoKind = AmmoHard; break;
     case PuHomeShield: s.HomeShield += 20; break;
     case PuExtraLife:
-      if (taker == PowerUpTaker::ThisSide) s.Local().Lives += 1;
-      if (taker == PowerUpTaker::SecondPlayerHere) s.Other().Lives += 1;
+      if (here && PlayedHere(s, slot)) s.Player(slot).Lives += 1;
       break;
     case PuHover:
       if (here) t.Terrain = TerrainHover;
@@ -58,7 +58,7 @@ void PickUpPowerUp(Game& g, int index, int slot) {
   p.Present = false;
   g.Sound.SetPan(WaveFanfar, PanFor(t.X, t.Width));
   g.Sound.Play(WaveFanfar);
-  ApplyPowerUp(s, p.Kind, t, SecondPlayerHere(s, slot) ? PowerUpTaker::SecondPlayerHere : PowerUpTaker::ThisSide);
+  ApplyPowerUp(s, p.Kind, slot, PowerUpTaker::Here);
 }
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include "game/enemies.h"
 #include "game/game.h"
+#include "game/player_scores.h"
 #include "game/power_ups.h"
 #include "game/sounds.h"
 #include "game/tank_kinds.h"
@@ -51,14 +52,15 @@ bool NoEnemyAlive(const GameState& s) {
   return true;
 }
 
-// The follow-up of an enemy destroyed by a shot or a mine: its power-up, the
-// blast, the points, the next enemy from the quota, and perhaps the level won.
-void EnemyDestroyed(Game& g, int slot, bool byLocalPlayer) {
+// The follow-up of an enemy destroyed by a player's shot or mine: its
+// power-up, the blast, the points, the next enemy from the quota, and perhaps
+// the level won.
+void EnemyDestroyed(Game& g, int slot, int killer) {
   GameState& s = g.S;
   const TTank& t = s.Tanks[std::size_t(slot)];
   if (t.CarriesPowerUp) DropPowerUp(g);
   PlayAt(g, WaveExplosion, PanFor(t.X, t.Width), -500);
-  if (byLocalPlayer) s.Local().LevelScore += TankPoints(t.Kind);
+  CreditKill(s, killer, t.Kind);
   SpawnEnemy(g, g.Rnd(3));
   if (s.EnemiesEntered && NoEnemyAlive(s)) g.Flow.LevelWon();
 }
@@ -77,7 +79,7 @@ bool HitBlock(Game& g, int slot) {
       g.Events.BlockHit(i);
     } else {
       g.Events.BlockDestroyed(i, shot.Owner);
-      BreakBlock(g, i, shot.Owner == s.LocalPlayer);
+      BreakBlock(g, i, shot.Owner);
     }
     return true;
   }
@@ -90,7 +92,7 @@ bool HitHome(Game& g, int slot) {
   if (g.S.HomeShield != 0 || !BoxesOverlap(shot, HomeBox{})) return false;
   EndShot(g, slot);
   g.Events.HomeDestroyed();
-  g.Flow.PlayerOut();
+  g.Flow.HomeLost();
   return true;
 }
 
@@ -113,11 +115,11 @@ bool HitTank(Game& g, int slot) {
     }
     t.Alive = false;
     g.Events.TankDestroyed(k, owner);
-    if (k == s.LocalPlayer)
-      g.Flow.LoseLocalTank();
-    else if (k >= FirstEnemySlot)
-      EnemyDestroyed(g, k, owner == s.LocalPlayer);
-    // The other player's tank: its own side learns of it from the message.
+    if (k >= FirstEnemySlot)
+      EnemyDestroyed(g, k, owner);
+    else if (PlayedHere(s, k))
+      g.Flow.LoseLocalTank(k);
+    // The other side's player's tank: its own side learns of it from the message.
     return true;
   }
   return false;
@@ -147,47 +149,46 @@ void ClearShot(GameState& s, int slot) {
   shot.Active = false;
 }
 
-void BreakBlock(Game& g, int block, bool byLocalPlayer) {
+void BreakBlock(Game& g, int block, int shooter) {
   GameState& s = g.S;
   TBlock& b = s.Blocks[std::size_t(block)];
-  std::int32_t* count = nullptr;
-  switch (b.Kind) {
-    case BlockStone: count = &s.Local().StonesDestroyed; break;
-    case BlockBrick: count = &s.Local().BricksDestroyed; break;
-    case BlockBridge: count = &s.Local().BridgesDestroyed; break;
-    default: return;
-  }
-  if (byLocalPlayer) {
-    *count += 1;
-    s.Local().LevelScore += BlockPoints(b.Kind);
-  }
+  if (!StopsShot(b)) return;
+  CreditBlock(s, shooter, b.Kind);
   if (b.Kind == BlockBridge)
     b.Kind = BlockWater;  // keeps its slot and place
   else
     b.Present = false;
 }
 
+void PlaceShot(TShot& shot, std::int32_t owner, std::int32_t x, std::int32_t y, std::int32_t speed, std::uint8_t kind,
+               std::uint8_t dir, bool fromEnemy) {
+  shot.Active = true;
+  shot.Owner = owner;
+  shot.X = x;
+  shot.Y = y;
+  shot.Width = shot.Height = ShotSize;
+  shot.Speed = speed;
+  shot.Kind = kind;
+  shot.Dir = dir;
+  shot.FromEnemy = fromEnemy;
+}
+
 void FireShot(Game& g, int slot) {
   GameState& s = g.S;
   TTank& t = s.Tanks[std::size_t(slot)];
-  TShot& shot = s.Shots[std::size_t(slot)];
-  shot.Active = true;
   t.ShotInFlight = true;
-  shot.Width = shot.Height = ShotSize;
   // Centred on the front side: inside the tank's box for left and up, just outside for right and down.
+  std::int32_t x = t.X, y = t.Y;
   switch (t.Dir) {
-    case DirLeft: shot.X = t.X; shot.Y = PixelSum(t.Y, CentreOn(t.Height)); break;
-    case DirRight: shot.X = PixelSum(t.X, t.Width); shot.Y = PixelSum(t.Y, CentreOn(t.Height)); break;
-    case DirUp: shot.X = PixelSum(t.X, CentreOn(t.Width)); shot.Y = t.Y; break;
-    case DirDown: shot.X = PixelSum(t.X, CentreOn(t.Width)); shot.Y = PixelSum(t.Y, t.Height); break;
-    default: shot.X = t.X; shot.Y = t.Y; break;
+    case DirLeft: y = PixelSum(t.Y, CentreOn(t.Height)); break;
+    case DirRight: x = PixelSum(t.X, t.Width); y = PixelSum(t.Y, CentreOn(t.Height)); break;
+    case DirUp: x = PixelSum(t.X, CentreOn(t.Width)); break;
+    case DirDown: x = PixelSum(t.X, CentreOn(t.Width)); y = PixelSum(t.Y, t.Height); break;
+    default: break;
   }
-  shot.Speed = t.ShotSpeed;
-  shot.Kind = t.AmmoKind;
-  shot.FromEnemy = slot >= FirstEnemySlot;
-  shot.Owner = slot;
-  shot.Dir = t.Dir;
-  PlayAt(g, WaveSkott, PanFor(t.X, t.Width), shot.FromEnemy ? -1000 : 0);
+  const bool fromEnemy = slot >= FirstEnemySlot;
+  PlaceShot(s.Shots[std::size_t(slot)], slot, x, y, t.ShotSpeed, t.AmmoKind, t.Dir, fromEnemy);
+  PlayAt(g, WaveSkott, PanFor(t.X, t.Width), fromEnemy ? -1000 : 0);
   g.Events.ShotFired(slot);
 }
 
@@ -256,10 +257,10 @@ void MineGoesOff(Game& g, int mine, int slot) {
   t.Alive = false;
   g.Events.MineWentOff(mine, slot);
   // Its kill always scores for the player who laid it.
-  if (slot == s.LocalPlayer)
-    g.Flow.LoseLocalTank();
-  else if (slot >= FirstEnemySlot)
-    EnemyDestroyed(g, slot, owner == s.LocalPlayer);
+  if (slot >= FirstEnemySlot)
+    EnemyDestroyed(g, slot, owner);
+  else if (PlayedHere(s, slot))
+    g.Flow.LoseLocalTank(slot);
 }
 
 }  // namespace tl

@@ -131,7 +131,7 @@ bool StepTank(Game& g, int slot, int dir) {
   if (moved && !hovering) onSand = AnySand(s, sweep);
   // Only the players of this side pick power-ups up, and a tank in the way
   // does not stop that: power-ups are looked at before tanks.
-  if (moved && (slot == s.LocalPlayer || SecondPlayerHere(s, slot))) {
+  if (moved && PlayedHere(s, slot)) {
     for (int p = 0; p < PowerUpSlots; ++p) {
       const TPowerUp& pu = s.PowerUps[std::size_t(p)];
       if (pu.Present && BoxesOverlap(sweep.X, sweep.Y, sweep.Width, sweep.Height, pu.X, pu.Y, PowerUpSize, PowerUpSize)) {

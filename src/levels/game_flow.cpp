@@ -14,12 +14,15 @@ void StartLevelOf(Game& g, std::int32_t level, bool showResults) {
   StartLevel(g, LevelFileName(g.S, level), showResults);
 }
 
-// Two players on this computer: the second player starts afresh as well.
-void FreshSecondPlayer(GameState& s) {
-  if (!s.SameComputer) return;
-  s.Other().TotalScore = 0;
-  s.Other().LevelScore = 0;
-  s.Other().Lives = 3;
+// The players here start afresh: no score, three lives, no level won yet.
+void FreshPlayers(GameState& s) {
+  ForEachPlayerHere(s, [&](int slot) {
+    TPlayer& p = s.Player(slot);
+    p.TotalScore = 0;
+    p.LevelScore = 0;
+    p.Lives = 3;
+    p.LevelsWon = 0;
+  });
 }
 
 // Nothing carries over into the next level.
@@ -57,10 +60,11 @@ void NewGame(Game& g) {
   GameState& s = g.S;
   s.Cheated = false;
   s.OtherPlayerMoving = false;
-  s.Local().EngineRunning = false;
-  s.Local().TotalScore = 0;
-  s.Local().LevelScore = 0;
-  s.Local().Out = false;
+  ForEachPlayerHere(s, [&](int slot) {
+    s.Player(slot).EngineRunning = false;
+    s.Player(slot).Out = false;
+  });
+  FreshPlayers(s);
   // The joining side keeps the level number the host sent.
   if (g.Authoritative()) {
     if (s.RandomLevels) {
@@ -71,17 +75,12 @@ void NewGame(Game& g) {
     }
   }
   g.Events.NewGameStarted(s.LevelNumber);
-  s.Local().Lives = 3;
-  FreshSecondPlayer(s);
-  s.Other().Out = false;
-  s.Other().EngineRunning = false;
   s.Player(0).InGame = true;
   s.Player(1).InGame = true;
   s.ShowResults = false;
   s.Playing = false;
   s.GameOver = false;
   ForgetSavedPlayers(s);
-  s.Local().LevelsWon = 0;
   s.EnemyFireOdds = 50;
   StartLevelOf(g, s.LevelNumber, false);
 }
@@ -95,7 +94,7 @@ void LevelWon(Game& g) {
   SaveForNextLevel(s, 0);
   SaveForNextLevel(s, 1);
   if (s.EnemyFireOdds > 20) s.EnemyFireOdds -= 2;
-  s.Local().LevelsWon += 1;
+  ForEachPlayerHere(s, [&](int slot) { s.Player(slot).LevelsWon += 1; });
   StartLevelOf(g, s.LevelNumber, true);
 }
 
@@ -129,14 +128,10 @@ std::int32_t DrawRandomLevel(Game& g) {
 void RestartAtNextLevel(Game& g) {
   GameState& s = g.S;
   s.LevelNumber = NextLevelNumber(g);
-  s.Local().TotalScore = 0;
-  s.Local().LevelScore = 0;
-  s.Local().Lives = 3;
-  FreshSecondPlayer(s);
+  FreshPlayers(s);
   s.GameOver = false;
   g.Events.LevelSkipped(s.LevelNumber);
   ForgetSavedPlayers(s);
-  s.Local().LevelsWon = 0;
   StartLevelOf(g, s.LevelNumber, false);
 }
 
@@ -145,7 +140,7 @@ void LevelWonByHost(Game& g, std::int32_t n) {
   // The host carries the players over and runs the enemies; this side only follows.
   s.LevelNumber = n;
   g.Timer2.Stop();
-  s.Local().LevelsWon += 1;
+  ForEachPlayerHere(s, [&](int slot) { s.Player(slot).LevelsWon += 1; });
   s.CarryOver = true;
   StartLevelOf(g, s.LevelNumber, true);
 }

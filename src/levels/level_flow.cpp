@@ -11,8 +11,8 @@ void LevelFlow::LoadLevel(const std::string& fileName) { tl::LoadLevel(*game_, f
 void LevelFlow::NewGame() { tl::NewGame(*game_); }
 void LevelFlow::LevelWon() { tl::LevelWon(*game_); }
 void LevelFlow::PlacePlayerTank(int slot, int x, int y) { tl::PlacePlayerTank(*game_, slot, x, y); }
-void LevelFlow::LoseLocalTank() { tl::LoseLocalTank(*game_); }
-void LevelFlow::PlayerOut() { tl::PlayerOut(*game_); }
-void LevelFlow::SecondPlayerBack() { tl::SecondPlayerBack(*game_); }
+void LevelFlow::LoseLocalTank(int slot) { tl::LoseLocalTank(*game_, slot); }
+void LevelFlow::HomeLost() { tl::HomeLost(*game_); }
+void LevelFlow::ContinueAfterOut(int slot) { tl::ContinueAfterOut(*game_, slot); }
 
 }  // namespace tl

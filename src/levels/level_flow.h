@@ -13,9 +13,9 @@ class LevelFlow : public Hooks {
   void NewGame() override;
   void LevelWon() override;
   void PlacePlayerTank(int slot, int x, int y) override;
-  void LoseLocalTank() override;
-  void PlayerOut() override;
-  void SecondPlayerBack() override;
+  void LoseLocalTank(int slot) override;
+  void HomeLost() override;
+  void ContinueAfterOut(int slot) override;
   void PaintTitle() override {}
 
  protected:

@@ -47,15 +47,14 @@ IniFile ReadLevelFile(const GameState& s, const std::string& fileName) {
 void ReadLevel(Game& g, const std::string& fileName) {
   GameState& s = g.S;
   ClearShotsAndMines(s);
-  s.Local().LevelScore = 0;
-  s.Local().ShotsFired = 0;
-  if (s.SameComputer) {
-    s.Other().LevelScore = 0;
-    s.Other().ShotsFired = 0;
-  }
-  s.Local().BricksDestroyed = 0;
-  s.Local().StonesDestroyed = 0;
-  s.Local().BridgesDestroyed = 0;
+  ForEachPlayerHere(s, [&](int slot) {
+    TPlayer& p = s.Player(slot);
+    p.LevelScore = 0;
+    p.ShotsFired = 0;
+    p.BricksDestroyed = 0;
+    p.StonesDestroyed = 0;
+    p.BridgesDestroyed = 0;
+  });
   const IniFile ini = ReadLevelFile(s, fileName);
   s.ResultsLevel = s.LevelNumber;
   s.LevelName = ini.ReadString("LevelInfo", "Name", "Default");
@@ -88,8 +87,14 @@ void ReadLevel(Game& g, const std::string& fileName) {
 
 void StartLevel(Game& g, const std::string& fileName, bool showResults) {
   GameState& s = g.S;
-  s.Local().TotalScore += s.Local().LevelScore;  // banked here; LoadLevel clears LevelScore later
-  if (s.SameComputer) s.Other().TotalScore += s.Other().LevelScore;
+  // Banked here; LoadLevel clears the level scores later. A player who went
+  // out was banked then: at this computer that stands. Over the network a
+  // player who is out is banked again, as both copies of the game always
+  // have, and the totals they tell each other stay what they were.
+  ForEachPlayerHere(s, [&](int slot) {
+    TPlayer& p = s.Player(slot);
+    if (!(s.SameComputer && p.Out)) p.TotalScore += p.LevelScore;
+  });
   ResetLevel(g);
   s.StartRequested = false;
   if (showResults) {

@@ -13,6 +13,8 @@ namespace {
 // slot 1 right of it. A side that became host keeps slot 1 and its place.
 std::int32_t StartX(std::int32_t slot) { return slot == 0 ? 200 : 400; }
 
+int OtherSlot(int slot) { return slot == 0 ? 1 : 0; }
+
 // A player's own tank comes back as a fresh small tank on its start line.
 // Its mine count and the engine are left alone.
 void PutTankBack(Game& g, int slot) {
@@ -25,10 +27,29 @@ void BackToTitle(Game& g) {
   GameState& s = g.S;
   for (int wave : {WaveLiten, WaveStor, WaveSkott, WaveExplosion, WaveRicochet, WaveHard, WaveFanfar, WaveSweepDown})
     g.Sound.Stop(wave);
-  s.Local().Out = false;
+  ForEachPlayerHere(s, [&](int slot) { s.Player(slot).Out = false; });
   s.GameOver = false;
   s.Playing = false;  // the title screen follows
   s.StartRequested = true;
+}
+
+// Whether the last player here goes out with this one: a game of one or over
+// the network, or the second player at this computer already out.
+bool LastPlayerHere(const GameState& s, int slot) {
+  return !s.SameComputer || s.Player(OtherSlot(slot)).Out;
+}
+
+// Out of lives in a game of two: the player watches the other until both
+// are out. Over the network the field runs on behind the bouncing picture;
+// at this computer the picture comes once both players are out.
+void OutOfLives(Game& g, int slot) {
+  GameState& s = g.S;
+  TPlayer& p = s.Player(slot);
+  g.Events.PlayerOut(slot);
+  MarkPlayerOut(g, slot);
+  p.TotalScore += p.LevelScore;
+  p.Out = true;
+  if (!s.SameComputer || s.GameOver) StartBones(g);
 }
 
 }  // namespace
@@ -44,14 +65,15 @@ void PlacePlayerTank(Game& g, int slot, int x, int y) {
                                 : StartingValues[KindSmall];
   EnterTank(t, KindSmall, x, y, values, false, DirUp);
   t.MinesLaid = 0;
-  if (slot == 0) StartEngine(g);
+  // One engine sound for the players' tanks: it starts with the first
+  // player's tank, or with the second's while the first has none on the field.
+  if (slot == 0 || !s.Tanks[0].Alive) StartEngine(g);
   g.Events.PlayerTankEntered(slot);
 }
 
 void MarkPlayerOut(Game& g, int p) {
   GameState& s = g.S;
-  if (p == 0) s.Player(0).InGame = false;
-  if (p == 1) s.Player(1).InGame = false;
+  if (p == 0 || p == 1) s.Player(p).InGame = false;
   if (!s.Player(0).InGame && !s.Player(1).InGame) {
     s.GameOver = true;
     s.Playing = false;
@@ -59,116 +81,81 @@ void MarkPlayerOut(Game& g, int p) {
 }
 
 void MarkPlayerBack(Game& g, int p) {
-  if (p == 0) g.S.Player(0).InGame = true;
-  if (p == 1) g.S.Player(1).InGame = true;
+  if (p == 0 || p == 1) g.S.Player(p).InGame = true;
 }
 
-void LoseLocalTank(Game& g) {
+void LoseLocalTank(Game& g, int slot) {
   GameState& s = g.S;
-  const TTank& own = s.Tanks[std::size_t(s.LocalPlayer)];
+  const TTank& own = s.Tanks[std::size_t(slot)];
   PlayAt(g, WaveLitensprangs, PanFor(own.X, own.Width), 0);
-  s.Local().Lives -= 1;
-  if (s.Local().Lives > 0) {
+  TPlayer& p = s.Player(slot);
+  p.Lives -= 1;
+  if (p.Lives > 0) {
     if (g.Authoritative())
-      PlacePlayerTank(g, s.LocalPlayer, StartX(s.LocalPlayer), 440);
+      PlacePlayerTank(g, slot, StartX(slot), 440);
     else
-      PutTankBack(g, s.LocalPlayer);
+      PutTankBack(g, slot);
   } else if (!g.TwoPlayer()) {
-    PlayerOut(g);
+    PlayerOut(g, slot);
   } else {
-    // Out of lives in a two-player game: watch the other player until both are out.
-    g.Events.PlayerOut(s.LocalPlayer);
-    MarkPlayerOut(g, s.LocalPlayer);
-    s.Local().TotalScore += s.Local().LevelScore;
-    s.Local().Out = true;
-    StartBones(g);
+    OutOfLives(g, slot);
   }
 }
 
-void PlayerOut(Game& g) {
+void PlayerOut(Game& g, int slot) {
   GameState& s = g.S;
-  if (s.Local().Out) return;
-  StartBones(g);
-  g.Sound.Stop(WaveLiten);
-  g.Sound.SetVolume(WaveLitensprangs, 0);
-  g.Sound.Play(WaveLitensprangs);
-  s.HomeShield = 0;
-  s.SavedPlayers[0].Speed = 0;
-  s.SavedPlayers[1].Speed = 0;
-  s.Local().TotalScore += s.Local().LevelScore;
-  s.Tanks[std::size_t(s.LocalPlayer)].Alive = false;
+  TPlayer& p = s.Player(slot);
+  if (p.Out) return;
+  const bool last = LastPlayerHere(s, slot);
+  if (last) {
+    StartBones(g);
+    g.Sound.Stop(WaveLiten);
+    g.Sound.SetVolume(WaveLitensprangs, 0);
+    g.Sound.Play(WaveLitensprangs);
+    s.HomeShield = 0;
+    s.SavedPlayers[0].Speed = 0;
+    s.SavedPlayers[1].Speed = 0;
+  }
+  p.TotalScore += p.LevelScore;
+  s.Tanks[std::size_t(slot)].Alive = false;
   // Level time, the home shield and the power-ups stop counting; the field
   // itself goes on under the bouncing picture.
-  g.Timer2.Stop();
-  s.Local().Out = true;
-  if (s.SameComputer) MarkPlayerOut(g, s.LocalPlayer);
+  if (last) g.Timer2.Stop();
+  p.Out = true;
+  if (s.SameComputer) MarkPlayerOut(g, slot);
 }
 
-void ContinueAfterOut(Game& g) {
+void HomeLost(Game& g) {
+  ForEachPlayerHere(g.S, [&](int slot) { PlayerOut(g, slot); });
+}
+
+void ContinueAfterOut(Game& g, int slot) {
   GameState& s = g.S;
-  g.Flow.OfferHighScore();
+  g.Flow.OfferHighScore(slot);
   if (!g.TwoPlayer()) {
     BackToTitle(g);
     return;
   }
-  // A two-player game goes on: this player starts again with a fresh score.
-  s.Local().TotalScore = 0;
-  s.Local().LevelScore = 0;
-  s.Local().Out = false;
-  s.Local().Lives = 3;
+  // A game of two goes on: this player starts again with a fresh score.
+  TPlayer& p = s.Player(slot);
+  p.TotalScore = 0;
+  p.LevelScore = 0;
+  p.Out = false;
+  p.Lives = 3;
   s.GameOver = false;
-  s.SavedPlayers[std::size_t(s.LocalPlayer)].Speed = 0;
-  MarkPlayerBack(g, s.LocalPlayer);
-  g.Events.PlayerBack(s.LocalPlayer);
-  PutTankBack(g, s.LocalPlayer);
-  s.Local().LevelsWon = 0;
+  s.SavedPlayers[std::size_t(slot)].Speed = 0;
+  MarkPlayerBack(g, slot);
+  g.Events.PlayerBack(slot);
+  PutTankBack(g, slot);
+  p.LevelsWon = 0;
   s.StartRequested = true;
-}
-
-void LoseSecondTank(Game& g) {
-  GameState& s = g.S;
-  const TTank& tank = s.Tanks[1];
-  PlayAt(g, WaveLitensprangs, PanFor(tank.X, tank.Width), 0);
-  s.Other().Lives -= 1;
-  if (s.Other().Lives > 0)
-    PlacePlayerTank(g, 1, StartX(1), 440);
-  else
-    SecondPlayerOut(g);
-}
-
-void SecondPlayerOut(Game& g) {
-  GameState& s = g.S;
-  if (s.Other().Out) return;
-  s.Other().TotalScore += s.Other().LevelScore;
-  s.Tanks[1].Alive = false;
-  s.Other().Out = true;
-  s.Other().EngineRunning = false;
-  MarkPlayerOut(g, 1);
-}
-
-void SecondPlayerBack(Game& g) {
-  GameState& s = g.S;
-  if (!s.SameComputer || !s.Other().Out || !LevelInPlay(s)) return;
-  g.Flow.OfferSecondPlayerHighScore();
-  s.Other().TotalScore = 0;
-  s.Other().LevelScore = 0;
-  s.Other().Lives = 3;
-  s.Other().Out = false;
-  s.SavedPlayers[1].Speed = 0;
-  MarkPlayerBack(g, 1);
-  g.Events.PlayerBack(1);
-  PutTankBack(g, 1);
 }
 
 void EndGameOfTwoHere(Game& g) {
   GameState& s = g.S;
-  if (s.Other().TotalScore > s.Local().TotalScore) {
-    g.Flow.OfferSecondPlayerHighScore();
-    g.Flow.OfferHighScore();
-  } else {
-    g.Flow.OfferHighScore();
-    g.Flow.OfferSecondPlayerHighScore();
-  }
+  const int better = s.Player(1).TotalScore > s.Player(0).TotalScore ? 1 : 0;
+  g.Flow.OfferHighScore(better);
+  g.Flow.OfferHighScore(OtherSlot(better));
   BackToTitle(g);
 }
 

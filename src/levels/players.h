@@ -3,25 +3,25 @@
 namespace tl {
 struct Game;
 
+// Each rule here is written once, for the player of a slot played on this
+// side: this side's own player, and the second player at this computer.
+
 // A player tank enters at (x, y), facing up (the deciding side only).
 void PlacePlayerTank(Game& g, int slot, int x, int y);
-// The local player's tank has been destroyed: a life is lost.
-void LoseLocalTank(Game& g);
-// The local player's game ends: no lives left, or the home base destroyed.
-void PlayerOut(Game& g);
-// Enter after going out: back to the title, or in a two-player game a fresh start.
-void ContinueAfterOut(Game& g);
-
-// Two players on this computer. The second player's tank was destroyed: a
-// life of theirs is lost, and with the last they are out and watch.
-void LoseSecondTank(Game& g);
-// The second player is out: no lives left, or the home base fell.
-void SecondPlayerOut(Game& g);
-// The second player's start button while they are out: their score is
-// offered to the table, and they start again with a fresh one.
-void SecondPlayerBack(Game& g);
-// Enter once both are out: each player's score is offered to the table, the
-// better first, and the title screen follows.
+// The player's tank has been destroyed: a life is lost; with the last one
+// the player is out.
+void LoseLocalTank(Game& g, int slot);
+// The player's game ends: the home base fell, or in a game of one the last
+// life went. Once no player here is left, the whole game here stops.
+void PlayerOut(Game& g, int slot);
+// The home base fell: every player here is out.
+void HomeLost(Game& g);
+// The start button of a player who is out: their score is offered to the
+// table; a game of one goes back to the title, a game of two goes on with
+// this player starting afresh.
+void ContinueAfterOut(Game& g, int slot);
+// Two players on this computer, both out: Enter offers each player a place
+// in the table, the better score first, and the title screen follows.
 void EndGameOfTwoHere(Game& g);
 
 // The player of slot p is out of lives (this side's or the other side's);

@@ -43,7 +43,7 @@ void EnterKey(Game& g) {
   if (s.SameComputer && s.GameOver) {
     EndGameOfTwoHere(g);
   } else if (s.Playing && s.Local().Out) {
-    ContinueAfterOut(g);
+    ContinueAfterOut(g, s.LocalPlayer);
   } else if (!ApplyCheatCode(g)) {
     UseUp(g.Input, Press::Start);
     s.StartRequested = true;

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "game/game.h"
+#include "game/player_scores.h"
 #include "game/power_ups.h"
 #include "game/shots.h"
 #include "game/sounds.h"
@@ -55,16 +56,7 @@ class Receiver {
 
   // The shot flies here without its owner being marked as firing.
   void operator()(const msg::ShotFired& m) {
-    TShot& shot = s_.Shots[std::size_t(m.Shot)];
-    shot.Active = true;
-    shot.Owner = m.Shot;
-    shot.X = m.X;
-    shot.Y = m.Y;
-    shot.Width = shot.Height = 10;
-    shot.Speed = m.Speed;
-    shot.Kind = Byte(m.Kind);
-    shot.Dir = Byte(m.Dir);
-    shot.FromEnemy = m.FromEnemy == 1;
+    PlaceShot(s_.Shots[std::size_t(m.Shot)], m.Shot, m.X, m.Y, m.Speed, Byte(m.Kind), Byte(m.Dir), m.FromEnemy == 1);
     g_.Sound.SetVolume(WaveSkott, m.Owner >= FirstEnemySlot ? -1000 : 0);
     g_.Sound.SetPan(WaveSkott, PanOf(Tank(m.Owner)));
     g_.Sound.Play(WaveSkott);
@@ -85,23 +77,23 @@ class Receiver {
   void operator()(const msg::TankDestroyed& m) {
     TTank& t = Tank(m.Tank);
     t.Alive = false;
-    if (m.Tank == s_.LocalPlayer) {
-      LoseLocalTank(g_);
+    if (m.Tank < FirstEnemySlot && PlayedHere(s_, m.Tank)) {
+      LoseLocalTank(g_, m.Tank);
       return;
     }
     PlayAt(g_, WaveExplosion, PanOf(t), -500);
-    if (m.Shooter == s_.LocalPlayer) s_.Local().LevelScore += TankPoints(t.Kind);
+    CreditKill(s_, m.Shooter, t.Kind);
   }
 
-  void operator()(const msg::BlockDestroyed& m) { BreakBlock(g_, m.Block, m.Shooter == s_.LocalPlayer); }
+  void operator()(const msg::BlockDestroyed& m) { BreakBlock(g_, m.Block, m.Shooter); }
 
   void operator()(const msg::ShotGone& m) { ClearShot(s_, m.Shot); }
 
   // The other side's pick-up, as it acts here.
   void operator()(const msg::PowerUpTaken& m) {
     TPowerUp& p = s_.PowerUps[std::size_t(m.PowerUp)];
-    TTank& t = Tank(m.Tank);
-    ApplyPowerUp(s_, p.Kind, t, PowerUpTaker::OtherSide);
+    const TTank& t = Tank(m.Tank);
+    ApplyPowerUp(s_, p.Kind, m.Tank, PowerUpTaker::OtherSide);
     p.Present = false;
     g_.Sound.SetPan(WaveFanfar, PanOf(t));
     g_.Sound.Play(WaveFanfar);
@@ -118,7 +110,7 @@ class Receiver {
   void operator()(const msg::Continue&) { s_.StartRequested = true; }
   void operator()(const msg::EngineOn&) { s_.OtherPlayerMoving = true; }
   void operator()(const msg::EngineOff&) { s_.OtherPlayerMoving = false; }
-  void operator()(const msg::HomeDestroyed&) { PlayerOut(g_); }
+  void operator()(const msg::HomeDestroyed&) { HomeLost(g_); }
   void operator()(const msg::LevelScores& m) { LevelScoresReceived(g_, m.LevelScore, m.TotalScore); }
   void operator()(const msg::PlayerOut& m) { MarkPlayerOut(g_, m.Player); }
 

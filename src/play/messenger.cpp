@@ -12,8 +12,10 @@ namespace tl {
 bool Messenger::TwoPlayer() const { return !s_.SinglePlayer; }
 bool Messenger::Host() const { return !s_.SinglePlayer && s_.IsHost; }
 
+// Two players at this computer have no one to tell.
 template <class R>
 void Messenger::Send(const R& record) {
+  if (s_.SameComputer) return;
   const std::vector<std::uint8_t> block = Encode(record);
   net_.SendToOthers(block.data(), block.size());
 }

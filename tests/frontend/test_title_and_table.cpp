@@ -124,14 +124,14 @@ TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
   s.Local().TotalScore = 700;
   s.Local().LevelsWon = 4;
   rig.Boxes.Ok("Bo");
-  EXPECT_TRUE(rig.R.G.Flow.OfferHighScore());
+  EXPECT_TRUE(rig.R.G.Flow.OfferHighScore(0));
   EXPECT_NE(Find(rig.Frame(), "1   -   Bo"), nullptr) << "shown from the next frame on";
   EXPECT_NE(Find(rig.R.Display.Canvas.Texts, "2   -   abc"), nullptr);
 
   s.Local().TotalScore = 600;
   s.Cheated = true;
   rig.Boxes.Ok("Sneaky");
-  EXPECT_TRUE(rig.R.G.Flow.OfferHighScore());
+  EXPECT_TRUE(rig.R.G.Flow.OfferHighScore(0));
   EXPECT_EQ(rig.Boxes.Errors.size(), 1u);
 
   EXPECT_TRUE(rig.Registry.Writes.empty()) << "nothing is written before the window closes";
@@ -145,7 +145,7 @@ TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
 
   Rig bare;
   bare.S.Local().TotalScore = 700;
-  EXPECT_FALSE(bare.G.Flow.OfferHighScore()) << "no box to ask with: no entry";
+  EXPECT_FALSE(bare.G.Flow.OfferHighScore(0)) << "no box to ask with: no entry";
   EXPECT_EQ(bare.Form.HighScores.Entries[0], HighScoreTable::EmptyPlace());
 }
 
@@ -157,7 +157,7 @@ TEST(MainFormTable, AGameOverTakesTheNameFirstThenShowsTheTitleWithTheEntry) {
   s.Local().TotalScore = 4200;
   s.Local().LevelsWon = 2;
   rig.Boxes.Ok("Ann");
-  ContinueAfterOut(rig.R.G);
+  ContinueAfterOut(rig.R.G, rig.R.G.S.LocalPlayer);
   EXPECT_EQ(rig.Boxes.Asked.size(), 1u);
   EXPECT_FALSE(s.Playing);
   const std::vector<TextCall> texts = rig.Frame();
@@ -167,7 +167,8 @@ TEST(MainFormTable, AGameOverTakesTheNameFirstThenShowsTheTitleWithTheEntry) {
 }
 
 // Two players on this computer: once both are out, Enter offers each their
-// place, the better score first, and says whose entry each box is for.
+// place, the better score first, and says whose entry each box is for. Each
+// entry carries its own player's levels won.
 TEST(HighScoreTable, TwoPlayersHereAreOfferedTheirPlacesTheBetterFirst) {
   struct Case {
     std::int32_t First, Second;
@@ -181,14 +182,17 @@ TEST(HighScoreTable, TwoPlayersHereAreOfferedTheirPlacesTheBetterFirst) {
     f.S.Local().TotalScore = c.First;
     f.S.Other().TotalScore = c.Second;
     f.S.Local().LevelsWon = 2;
+    f.S.Other().LevelsWon = 5;
     rig.Boxes.Ok("Anna");
     rig.Boxes.Ok("Bo");
     f.KeyDown(Key::Enter, false);
     ASSERT_EQ(rig.Boxes.Asked.size(), 2u) << c.First << " " << c.Second;
     EXPECT_EQ(rig.Boxes.Asked[0].Caption, HighScoreCaption + " (" + c.AskedFirst + ")");
     EXPECT_EQ(rig.Boxes.Asked[0].Prompt, HighScorePrompt);
-    EXPECT_EQ(f.HighScores.Entries[0], (HighScoreEntry{"Anna" + N + "2", std::max(c.First, c.Second)}));
-    EXPECT_EQ(f.HighScores.Entries[1], (HighScoreEntry{"Bo" + N + "2", std::min(c.First, c.Second)}));
+    const bool secondFirst = std::string(c.AskedFirst) == "Player 2";
+    const std::string firstLevels = secondFirst ? "5" : "2", secondLevels = secondFirst ? "2" : "5";
+    EXPECT_EQ(f.HighScores.Entries[0], (HighScoreEntry{"Anna" + N + firstLevels, std::max(c.First, c.Second)}));
+    EXPECT_EQ(f.HighScores.Entries[1], (HighScoreEntry{"Bo" + N + secondLevels, std::min(c.First, c.Second)}));
     EXPECT_FALSE(f.S.GameOver || f.S.Playing) << "the title screen follows";
   }
 }
@@ -203,7 +207,7 @@ TEST(HighScoreTable, TheSecondPlayerComingBackIsOfferedTheirPlace) {
   f.S.Other().Out = true;
   f.S.Other().TotalScore = 700;
   rig.Boxes.Ok("Bo");
-  SecondPlayerBack(f.G);
+  ContinueAfterOut(f.G, 1);
   ASSERT_EQ(rig.Boxes.Asked.size(), 1u);
   EXPECT_EQ(rig.Boxes.Asked[0].Caption, HighScoreCaption + " (Player 2)");
   EXPECT_EQ(f.HighScores.Entries[0].Score, 700);

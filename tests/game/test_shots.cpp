@@ -206,7 +206,7 @@ TEST(ShotPass, BlocksComeBeforeTheHomeBase) {
   ShotPass(w.G);
   EXPECT_FALSE(w.S.Blocks[0].Present);
   EXPECT_FALSE(w.S.Local().Out);
-  EXPECT_EQ(w.Flow.Count("PlayerOut"), 0);
+  EXPECT_EQ(w.Flow.Count("HomeLost"), 0);
 }
 
 TEST(ShotPass, TheShieldLetsShotsFlyThroughTheHomeBase) {
@@ -217,7 +217,7 @@ TEST(ShotPass, TheShieldLetsShotsFlyThroughTheHomeBase) {
   EXPECT_TRUE(w.S.Shots[2].Active);
   EXPECT_EQ(w.S.Shots[2].Y, 420);
   EXPECT_FALSE(w.S.Local().Out);
-  EXPECT_EQ(w.Flow.Count("PlayerOut"), 0);
+  EXPECT_EQ(w.Flow.Count("HomeLost"), 0);
 }
 
 TEST(ShotPass, EnemiesNeverHitEnemiesButPlayerShotsHitAnyTankButTheirOwn) {
@@ -361,7 +361,7 @@ TEST(ShotPass, OutOfTheGameShotsStillBreakWallsButPassEverythingElse) {
   EXPECT_TRUE(w.S.Shots[1].Active);
   EXPECT_TRUE(w.S.Shots[2].Active);
   EXPECT_TRUE(w.S.Shots[4].Active);
-  EXPECT_EQ(w.Flow.Count("PlayerOut"), 0);
+  EXPECT_EQ(w.Flow.Count("HomeLost"), 0);
 }
 
 // The rules report every outcome as it happens, in every mode: whether the

@@ -44,7 +44,7 @@ TEST(LoseLocalTank, ALostLifeBringsAFreshTankBack) {
   Improve(w.S.SavedPlayers[0]);
   t.Alive = false;
   w.S.LevelTime = 9;
-  LoseLocalTank(w.G);
+  LoseLocalTank(w.G, w.G.S.LocalPlayer);
   EXPECT_EQ(w.S.Local().Lives, 2);
   EXPECT_TRUE(t.Alive);
   EXPECT_EQ(t.X, 200);
@@ -62,7 +62,7 @@ TEST(LoseLocalTank, InTheFirstSecondTheCarriedValuesComeBack) {
   w.S.LevelTime = 0;
   Improve(w.S.SavedPlayers[0]);
   w.Tank(0, KindSmall, 50, 100, DirLeft).Alive = false;
-  LoseLocalTank(w.G);
+  LoseLocalTank(w.G, w.G.S.LocalPlayer);
   EXPECT_EQ(w.S.Tanks[0].Speed, 4);
   EXPECT_EQ(w.S.Tanks[0].Armour, 7);
 }
@@ -74,7 +74,7 @@ TEST(LoseLocalTank, TheThirdLossOfAOnePlayerGameIsTheEnd) {
   w.Tank(0, KindSmall, 200, 440, DirUp);
   for (int loss = 1; loss <= 3; ++loss) {
     w.S.Tanks[0].Alive = false;
-    LoseLocalTank(w.G);
+    LoseLocalTank(w.G, w.G.S.LocalPlayer);
     EXPECT_EQ(w.S.Local().Lives, 3 - loss);
     EXPECT_EQ(w.S.Local().Out, loss == 3);
     EXPECT_EQ(w.S.Tanks[0].Alive, loss < 3);
@@ -92,7 +92,7 @@ TEST(LoseLocalTank, AnExtraLifeBuysAnotherTank) {
   StepTank(w.G, 0, DirUp);
   EXPECT_EQ(w.S.Local().Lives, 2);
   w.S.Tanks[0].Alive = false;
-  LoseLocalTank(w.G);
+  LoseLocalTank(w.G, w.G.S.LocalPlayer);
   EXPECT_FALSE(w.S.Local().Out);
   EXPECT_TRUE(w.S.Tanks[0].Alive);
   EXPECT_EQ(w.S.Local().Lives, 1);
@@ -107,7 +107,7 @@ TEST(PlayerOut, EndsTheLocalGameOnce) {
   w.S.SavedPlayers[1].Speed = 3;
   w.Tank(0, KindSmall, 200, 440, DirUp);
   w.Queue({0, 1});
-  PlayerOut(w.G);
+  PlayerOut(w.G, w.G.S.LocalPlayer);
   EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.Tanks[0].Alive);
   EXPECT_EQ(w.S.HomeShield, 0);
@@ -124,7 +124,7 @@ TEST(PlayerOut, EndsTheLocalGameOnce) {
   // A second end (the home base after the last life) changes nothing.
   w.ClearRecords();
   const std::uint64_t draws = w.Rnd.Draws();
-  PlayerOut(w.G);
+  PlayerOut(w.G, w.G.S.LocalPlayer);
   EXPECT_EQ(w.S.Local().TotalScore, 70);
   EXPECT_EQ(w.Rnd.Draws(), draws);
   EXPECT_TRUE(w.R.Sound.Calls.empty());
@@ -133,7 +133,7 @@ TEST(PlayerOut, EndsTheLocalGameOnce) {
 TEST(ContinueAfterOut, OnePlayerGoesToTheHighScoresAndTheTitle) {
   LevelWorld w;
   w.S.Local().Out = true;
-  ContinueAfterOut(w.G);
+  ContinueAfterOut(w.G, w.G.S.LocalPlayer);
   EXPECT_EQ(w.Flow.Calls, (std::vector<std::string>{"OfferHighScore"}));
   std::vector<int> stopped;
   for (const SoundCall& c : w.R.Sound.Calls) {

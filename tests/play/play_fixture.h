@@ -41,8 +41,8 @@ class SpyHooks : public Hooks {
   void NewGame() override { Calls.push_back("NewGame"); }
   void LevelWon() override {}
   void PlacePlayerTank(int, int, int) override {}
-  void LoseLocalTank() override {}
-  void PlayerOut() override {}
+  void LoseLocalTank(int) override {}
+  void HomeLost() override {}
   void PaintTitle() override {}
   void CloseMainWindow() override { Calls.push_back("CloseMainWindow"); }
   void ShowChat() override { Calls.push_back("ShowChat"); }

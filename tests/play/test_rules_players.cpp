@@ -46,7 +46,7 @@ TEST(LoseLocalTank, TheJoiningSidePutsItsOwnTankBackAndTellsTheHost) {
   t.MinesLaid = 2;
   t.ShotInFlight = true;
   t.Alive = false;
-  LoseLocalTank(w.G);
+  LoseLocalTank(w.G, w.G.S.LocalPlayer);
   EXPECT_TRUE(t.Alive);
   EXPECT_EQ(t.X, 400);
   EXPECT_EQ(t.Armour, 1);
@@ -73,7 +73,7 @@ TEST(LoseLocalTank, OutOfLivesInATwoPlayerGame) {
     w.Tank(own, KindSmall, 200, 440, DirUp).Alive = false;
     w.G.StartTimer2();
     w.Queue({2, 4});
-    LoseLocalTank(w.G);
+    LoseLocalTank(w.G, w.G.S.LocalPlayer);
     EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgPlayerOut, Fields({own})}}));
     EXPECT_FALSE(c.Host ? w.S.Player(0).InGame : w.S.Player(1).InGame);
     EXPECT_EQ(w.S.GameOver, c.GameOver);
@@ -94,7 +94,7 @@ TEST(PlayerOut, AHomeBaseLostInATwoPlayerGameIsNoGameOver) {
   FullWorld w;
   w.TwoPlayer(true);
   w.Tank(0, KindSmall, 200, 440, DirUp);
-  PlayerOut(w.G);
+  PlayerOut(w.G, w.G.S.LocalPlayer);
   EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.GameOver);
   EXPECT_TRUE(w.S.Player(0).InGame);
@@ -115,7 +115,7 @@ TEST(ContinueAfterOut, TwoPlayerStartsAgainWithAFreshScore) {
     (host ? w.S.Player(0).InGame : w.S.Player(1).InGame) = false;
     w.S.SavedPlayers[std::size_t(own)].Speed = 3;
     w.S.SavedPlayers[std::size_t(1 - own)].Speed = 3;
-    ContinueAfterOut(w.G);
+    ContinueAfterOut(w.G, w.G.S.LocalPlayer);
     EXPECT_EQ(w.Flow.Calls, (std::vector<std::string>{"OfferHighScore"}));
     EXPECT_EQ(w.S.Local().TotalScore, 0);
     EXPECT_EQ(w.S.Local().LevelScore, 0);
@@ -146,7 +146,7 @@ TEST(NewHost, KeepsItsOwnStartPointAndInGameFlag) {
   TTank& own = w.Tank(1, KindSmall, 50, 100, DirLeft);
   own.Alive = false;
   w.S.LevelTime = 9;
-  LoseLocalTank(w.G);
+  LoseLocalTank(w.G, w.G.S.LocalPlayer);
   EXPECT_TRUE(own.Alive);
   EXPECT_EQ(own.X, 400) << "not on top of the departed player's tank";
   EXPECT_EQ(own.Y, 440);
@@ -163,7 +163,7 @@ TEST(NewHost, KeepsItsOwnStartPointAndInGameFlag) {
   w.S.SavedPlayers[0].Speed = 3;
   w.S.SavedPlayers[1].Speed = 3;
   own.Alive = false;
-  ContinueAfterOut(w.G);
+  ContinueAfterOut(w.G, w.G.S.LocalPlayer);
   EXPECT_TRUE(w.S.Player(1).InGame);
   EXPECT_FALSE(w.S.Player(0).InGame);
   EXPECT_EQ(w.S.SavedPlayers[1].Speed, 0);

@@ -141,7 +141,7 @@ TEST(ShotPass, TheHomeBaseComesBeforeTanksAndEndsThePass) {
   w.Shot(3, 300, 415, DirDown);
   w.Shot(5, 100, 200, DirDown);
   ShotPass(w.G);
-  EXPECT_EQ(w.Flow.Count("PlayerOut"), 1);
+  EXPECT_EQ(w.Flow.Count("HomeLost"), 1);
   EXPECT_TRUE(w.S.Local().Out);
   EXPECT_FALSE(w.S.Shots[3].Active);
   EXPECT_TRUE(enemy.Alive);

@@ -48,17 +48,17 @@ void SpyFlow::PlacePlayerTank(int slot, int x, int y) {
   Calls.push_back("PlacePlayerTank " + std::to_string(slot));
   real_.PlacePlayerTank(slot, x, y);
 }
-void SpyFlow::LoseLocalTank() {
+void SpyFlow::LoseLocalTank(int slot) {
   Calls.push_back("LoseLocalTank");
-  real_.LoseLocalTank();
+  real_.LoseLocalTank(slot);
 }
-void SpyFlow::PlayerOut() {
-  Calls.push_back("PlayerOut");
-  real_.PlayerOut();
+void SpyFlow::HomeLost() {
+  Calls.push_back("HomeLost");
+  real_.HomeLost();
 }
-bool SpyFlow::OfferHighScore() {
+bool SpyFlow::OfferHighScore(int slot) {
   Calls.push_back("OfferHighScore");
-  return real_.OfferHighScore();
+  return real_.OfferHighScore(slot);
 }
 int SpyFlow::Count(const std::string& call) const {
   return int(std::count(Calls.begin(), Calls.end(), call));

@@ -55,10 +55,10 @@ class NoteHooks : public Hooks {
   void NewGame() override { Calls.push_back("NewGame"); }
   void LevelWon() override { Calls.push_back("LevelWon"); }
   void PlacePlayerTank(int slot, int, int) override { Calls.push_back("PlacePlayerTank " + std::to_string(slot)); }
-  void LoseLocalTank() override { Calls.push_back("LoseLocalTank"); }
-  void PlayerOut() override { Calls.push_back("PlayerOut"); }
+  void LoseLocalTank(int) override { Calls.push_back("LoseLocalTank"); }
+  void HomeLost() override { Calls.push_back("HomeLost"); }
   void PaintTitle() override { Calls.push_back("PaintTitle"); }
-  bool OfferHighScore() override {
+  bool OfferHighScore(int) override {
     Calls.push_back("OfferHighScore");
     return false;
   }
@@ -89,10 +89,10 @@ class SpyFlow : public Hooks {
   void NewGame() override;
   void LevelWon() override;
   void PlacePlayerTank(int slot, int x, int y) override;
-  void LoseLocalTank() override;
-  void PlayerOut() override;
+  void LoseLocalTank(int slot) override;
+  void HomeLost() override;
   void PaintTitle() override { real_.PaintTitle(); }
-  bool OfferHighScore() override;
+  bool OfferHighScore(int slot) override;
   int Count(const std::string& call) const;
 
  private:

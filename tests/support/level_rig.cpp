@@ -4,7 +4,7 @@
 
 namespace tl::test {
 
-bool NotedWindows::OfferHighScore() {
+bool NotedWindows::OfferHighScore(int) {
   Calls.push_back("OfferHighScore");
   return false;
 }

@@ -16,7 +16,7 @@ namespace tl::test {
 class NotedWindows : public LevelFlow {
  public:
   std::vector<std::string> Calls;
-  bool OfferHighScore() override;
+  bool OfferHighScore(int slot) override;
   void CloseMainWindow() override { Calls.push_back("CloseMainWindow"); }
   void ShowChat() override { Calls.push_back("ShowChat"); }
   void AppendChatLine(const std::string& line) override { Calls.push_back("line " + line); }
