@@ -67,6 +67,8 @@ void VisitSecondPlayer(GameState& s, F&& f) {
   TPlayer& other = s.Other();
   f("SameComputer", s.SameComputer); f("OtherLives", other.Lives); f("OtherShotsFired", other.ShotsFired);
   f("OtherPlayerOut", other.Out); f("OtherEngineRunning", other.EngineRunning);
+  f("OtherBricksDestroyed", other.BricksDestroyed); f("OtherStonesDestroyed", other.StonesDestroyed);
+  f("OtherBridgesDestroyed", other.BridgesDestroyed); f("OtherLevelsWon", other.LevelsWon);
 }
 
 }  // namespace tl

@@ -5,21 +5,29 @@
 #include "levels/improved_tank.h"
 #include "levels/players.h"
 #include "play/protocol.h"
+#include "play/two_player.h"
 #include "support/full_world.h"
 
 namespace tl::test {
 namespace {
 
-TEST(PlacePlayerTank, StartsTheEngineForSlotZeroOnly) {
+// One engine sound for the players' tanks: it starts with the first player's
+// tank, or with the second's when the first has none on the field (player 1
+// out at this computer as a level starts).
+TEST(PlacePlayerTank, StartsTheEngineWithTheFirstPlayerTankOnTheField) {
+  const std::vector<SoundCall> engine = {{"frequency", WaveLiten, 4900}, {"play", WaveLiten, 0}, {"volume", WaveLiten, 0}};
   FullWorld w;
   PlacePlayerTank(w.G, 0, 200, 440);
-  EXPECT_EQ(w.R.Sound.Calls, (std::vector<SoundCall>{{"frequency", WaveLiten, 4900},
-                                                      {"play", WaveLiten, 0},
-                                                      {"volume", WaveLiten, 0}}));
+  EXPECT_EQ(w.R.Sound.Calls, engine);
   w.ClearRecords();
   PlacePlayerTank(w.G, 1, 400, 440);
   EXPECT_TRUE(w.R.Sound.Calls.empty());
   EXPECT_TRUE(w.R.Net.Sent.empty());
+
+  FullWorld alone;
+  StartTwoPlayersHere(alone.G);
+  PlacePlayerTank(alone.G, 1, 400, 440);
+  EXPECT_EQ(alone.R.Sound.Calls, engine);
 }
 
 TEST(PlacePlayerTank, TheHostTellsEveryPlacementAndTheJoiningSidePlacesNothing) {

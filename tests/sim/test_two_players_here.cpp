@@ -193,7 +193,8 @@ TEST(TwoPlayersHere, TheDumpCarriesTheSecondPlayerOnlyInThisMode) {
   g.Run("dump\n");
   const std::string local = g.out.str();
   for (const char* key : {"\"SameComputer\":true,\"OtherLives\":3,\"OtherShotsFired\":0,\"OtherPlayerOut\":false,"
-                          "\"OtherEngineRunning\":false,\"OtherMines\":[{"})
+                          "\"OtherEngineRunning\":false,\"OtherBricksDestroyed\":0,\"OtherStonesDestroyed\":0,"
+                          "\"OtherBridgesDestroyed\":0,\"OtherLevelsWon\":0,\"OtherMines\":[{"})
     EXPECT_NE(local.find(key), std::string::npos) << key;
   std::ostringstream out;
   Simulator single{out, "./levels/", 7};
