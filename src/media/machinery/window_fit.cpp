@@ -19,7 +19,15 @@ PixelSize StartWindowSize(PixelSize usable, std::optional<PixelSize> stored) {
     if (possible && fits) return *stored;
   }
   const std::int32_t factor = known ? WholeFactorFor(usable) : 1;
-  return {PictureSize.W * factor, PictureSize.H * factor};
+  if (factor >= 2 || !known) return {PictureSize.W * factor, PictureSize.H * factor};
+  return LargestFit(usable);
+}
+
+PixelSize LargestFit(PixelSize usable) {
+  // Steps of 4 x 3 keep the picture's aspect exactly, so no bars show.
+  const std::int32_t step = std::min((usable.W - FrameRoom.W) / 4, (usable.H - FrameRoom.H) / 3);
+  const std::int32_t once = PictureSize.W / 4;
+  return {4 * std::max(step, once), 3 * std::max(step, once)};
 }
 
 PixelRect FitPicture(PixelSize area) {

@@ -31,8 +31,13 @@ std::int32_t WholeFactorFor(PixelSize usable);
 
 // The window's size at start: the stored size, where it is one a window can
 // have and fits the usable area (an unknown area, 0 x 0, takes any), else the
-// picture at the whole factor that fits.
+// picture at the whole factor that fits when that is twice or more, else the
+// largest fit.
 PixelSize StartWindowSize(PixelSize usable, std::optional<PixelSize> stored);
+
+// The largest window of the picture's aspect that fits the usable area with
+// its frame; never smaller than the picture itself.
+PixelSize LargestFit(PixelSize usable);
 
 // The picture in a window or on a screen: as large as fits with its aspect
 // kept, centred, with bars on the two other sides.

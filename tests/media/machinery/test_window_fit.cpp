@@ -9,7 +9,7 @@
 namespace tl {
 namespace {
 
-TEST(WindowFit, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
+TEST(WindowFit, TheWindowFillsWhatTheDesktopOffers) {
   struct Case {
     PixelSize usable;
     std::optional<PixelSize> stored;
@@ -20,8 +20,12 @@ TEST(WindowFit, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
       {{1920, 1040}, std::nullopt, {1280, 960}},  // a panel takes 40 rows
       {{3840, 2160}, std::nullopt, {2560, 1920}},
       {{2560, 1440}, std::nullopt, {1280, 960}},  // three times would need 1440 rows and a title bar
-      {{1366, 768}, std::nullopt, {640, 480}},
-      {{1024, 768}, std::nullopt, {640, 480}},
+      // Where only once fits whole, the largest window of the picture's shape.
+      {{1366, 768}, std::nullopt, {960, 720}},
+      {{1366, 728}, std::nullopt, {904, 678}},   // a panel takes 40 rows
+      {{1280, 800}, std::nullopt, {1000, 750}},  // a handheld
+      {{1024, 768}, std::nullopt, {960, 720}},
+      {{656, 528}, std::nullopt, {640, 480}},  // just once with the frame
       {{800, 500}, std::nullopt, {640, 480}},  // not even once: the game's own size
       {{0, 0}, std::nullopt, {640, 480}},      // the desktop is not known
       {{1920, 1080}, PixelSize{1000, 700}, {1000, 700}},
@@ -31,6 +35,7 @@ TEST(WindowFit, TheWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
       {{1920, 1080}, PixelSize{-640, 480}, {1280, 960}},
       {{0, 0}, PixelSize{99999, 480}, {640, 480}},
       {{0, 0}, PixelSize{1280, 960}, {1280, 960}},
+      {{1366, 768}, PixelSize{640, 480}, {640, 480}},  // the player's own size is kept
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StartWindowSize(c.usable, c.stored), c.opened)
