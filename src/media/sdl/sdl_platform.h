@@ -25,8 +25,8 @@ class SdlClock : public Clock {
 };
 
 // The main window and the presentation of the 640 x 480 back surface. The
-// window opens at the whole multiple of the picture that fits the desktop (or
-// at the size it had last time) and can be resized freely; in the window and
+// window opens as large as the desktop allows (see StartWindowSize), or at
+// the size it had last time, and can be resized freely; in the window and
 // in full screen alike the picture keeps its aspect, with black bars.
 class SdlDisplay : public ScreenModes {
  public:
