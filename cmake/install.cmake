@@ -40,21 +40,32 @@ install(FILES ${TL_METAINFO} DESTINATION share/metainfo)
 install(DIRECTORY ${TL_ICON_DIR}/hicolor DESTINATION share/icons)
 install(FILES ${TL_MANPAGE} DESTINATION share/man/man6)
 
-# A Debian package of the same tree; its library dependencies are read from
-# the program by dpkg-shlibdeps (package dpkg-dev).
+# A Debian package of the same tree, under /usr, the program in /usr/games
+# (cmake/deb_package.cmake moves it there and adds the copyright file and
+# the changelog); its library dependencies are read from the program by
+# dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_PACKAGE_NAME tamberlock)
 set(CPACK_PACKAGE_VERSION ${TL_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "top-down tank game: defend the house against waves of enemy tanks")
 set(CPACK_PACKAGE_DESCRIPTION "Tamberlock is a top-down 2D tank game. Enemy tanks enter along the top
 edge of the field in waves, and the player's tank defends the house at the
-bottom. Two players can play together on two computers over the network.")
-set(CPACK_PACKAGE_CONTACT "The Tamberlock developers" CACHE STRING "The Maintainer field of the Debian package")
+bottom. Two players can play together on one computer, or on two over the
+network.")
+set(TL_MAINTAINER "The Tamberlock developers <tamberlock@example.org>" CACHE STRING
+    "The Maintainer field of the Debian package: a name and an address in angle brackets")
+set(CPACK_PACKAGE_CONTACT ${TL_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The dialogs draw with OpenGL, which SDL loads only when one is shown.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_package.cmake)
+set(CPACK_TAMBERLOCK_SOURCE_DIR ${CMAKE_SOURCE_DIR})  # for the script above
+set(CPACK_VERBATIM_VARIABLES ON)
+
+# The changelog's newest entry must name the version the package carries.
+file(STRINGS dist/changelog TL_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT TL_CHANGELOG_TOP MATCHES "^tamberlock \\(${TL_VERSION}\\) ")
+  message(FATAL_ERROR "dist/changelog begins with '${TL_CHANGELOG_TOP}', not version ${TL_VERSION}")
+endif()
 include(CPack)
