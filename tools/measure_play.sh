@@ -11,9 +11,9 @@
 # comes from a second game under callgrind: its counters are zeroed once play
 # has begun and read after CALLGRIND_SECONDS (default 20) more of play,
 # divided by the frames presented meanwhile; CALLGRIND_OUT=FILE keeps that
-# profile for callgrind_annotate. The screen is 1024 x 768, where the window
-# opens at the picture's own size; MEASURE_SCREEN=1920x1080 measures it at
-# twice the size.
+# profile for callgrind_annotate. The screen is 656 x 528, just room for the
+# window at the picture's own size and its frame; MEASURE_SCREEN=1920x1080
+# measures it at twice the size.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
@@ -31,7 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${MEASURE_SCREEN:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${MEASURE_SCREEN:-656x528}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"

@@ -201,6 +201,49 @@ void ConnectionWizard::KeyDown(DialogKey key) {
   }
 }
 
+std::string* ConnectionWizard::FieldText(WizardControl control) {
+  switch (control) {
+    case C::SessionName: return &SessionName;
+    case C::NewPlayerName: return &NewPlayerName;
+    case C::JoinPlayerName: return &JoinPlayerName;
+    default: return nullptr;
+  }
+}
+
+const char* ConnectionWizard::FieldLabel(WizardControl control) {
+  return control == C::SessionName ? SessionNameLabel : PlayerNameLabel;
+}
+
+ConnectionWizard::PadResult ConnectionWizard::PadDown(PadButton button) {
+  if (Done()) return PadResult::Done;
+  const bool choosing = Focus == C::ProviderList || Focus == C::SessionList || Focus == C::GameType;
+  const bool pressing = Focus == C::Back || Focus == C::Next || Focus == C::Cancel;
+  switch (button) {
+    case PadButton::Up:
+    case PadButton::Down:
+      if (choosing) KeyDown(button == PadButton::Up ? DialogKey::Up : DialogKey::Down);
+      else MoveFocus(button == PadButton::Up ? -1 : 1);
+      break;
+    case PadButton::Left: MoveFocus(-1); break;
+    case PadButton::Right: MoveFocus(1); break;
+    case PadButton::A:
+      if (FieldText(Focus)) return PadResult::TypeText;
+      Enter();
+      break;
+    case PadButton::Start:
+      if (NextEnabled()) PressNext();
+      else if (!pressing) Enter();
+      break;
+    case PadButton::B:
+      if (BackEnabled()) PressBack();
+      else PressCancel();
+      break;
+    case PadButton::X:
+    case PadButton::Y: break;
+  }
+  return PadResult::Done;
+}
+
 OpenedSession ConnectionWizard::TakeSession() { return std::move(opened_); }
 
 bool WizardOpener::Run(OpenedSession& opened) {

@@ -77,6 +77,16 @@ class ConnectionWizard {
   // The keyboard: Tab and Shift+Tab move between controls, the arrows choose
   // in the lists and the choice, Space presses a button, Enter goes on.
   void KeyDown(DialogKey key);
+  // A pad: up and down choose in the lists and the choice and move between
+  // the other controls, left and right move between all of them, A presses a
+  // button or goes on as Enter does, Start goes on, B goes back (cancels on
+  // the first page). A on a text field is the window's to answer with a
+  // letter picker: PadDown then says TypeText.
+  enum class PadResult { Done, TypeText };
+  PadResult PadDown(PadButton button);
+  // The text of a field and its label; nothing for the other controls.
+  std::string* FieldText(WizardControl control);
+  static const char* FieldLabel(WizardControl control);
 
   bool Done() const { return result_ != Result::Open; }
   bool Completed() const { return result_ == Result::Completed; }

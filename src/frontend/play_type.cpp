@@ -140,6 +140,29 @@ void PlayType::KeyDown(DialogKey key) {
   }
 }
 
+void PlayType::PadDown(PadButton button) {
+  if (Closed()) return;
+  const bool choice = Focus == C::RadioGroup1 || Focus == C::RadioGroup2 || Focus == C::ComboBox1 || Focus == C::ComboBox2;
+  switch (button) {
+    case PadButton::Up: MoveFocus(-1); break;
+    case PadButton::Down: MoveFocus(1); break;
+    case PadButton::Left:
+    case PadButton::Right:
+      if (choice) KeyDown(button == PadButton::Left ? DialogKey::Left : DialogKey::Right);
+      break;
+    case PadButton::A:
+      if (Focus == C::ComboBox1) ComboBox1 = Step<TankCounts.size()>(ComboBox1, 1, true);
+      else if (Focus == C::ComboBox2) ComboBox2 = (ComboBox2 + 1) % (std::int32_t(Packs.size()) + 1);
+      else if (choice) KeyDown(DialogKey::Right);
+      else KeyDown(DialogKey::Space);
+      break;
+    case PadButton::B: PressCloseBox(); break;
+    case PadButton::Start: PressOk(); break;
+    case PadButton::X:
+    case PadButton::Y: break;
+  }
+}
+
 PlayChoice PlayType::Chosen() const {
   if (result_ != Result::Ok) return PlayChoice::OnePlayer;
   if (RadioGroup1 == 1) return PlayChoice::Network;

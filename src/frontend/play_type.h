@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialog_input.h"
 #include "media/machinery/display_modes.h"
 #include "media/machinery/pixels.h"
 
@@ -49,8 +50,6 @@ enum class PlayTypeControl {
 // The game the dialog leads to: one player, two over the network, or two on this computer.
 enum class PlayChoice { OnePlayer, Network, ThisComputer };
 
-enum class DialogKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Other };
-
 class PlayType {
  public:
   static constexpr const char* Caption = "Tamberlock";
@@ -84,6 +83,10 @@ class PlayType {
   // the radio groups and the list, Space toggles a check box or presses OK,
   // Enter presses OK wherever the focus is.
   void KeyDown(DialogKey key);
+  // A pad: up and down move between the controls, left and right change the
+  // choice of a radio group or a list, A toggles a check box, steps a choice
+  // on or presses OK, Start presses OK and B closes as the close box does.
+  void PadDown(PadButton button);
   bool Enabled(PlayTypeControl control) const;
 
   // Both ways of closing run the close handler, which stores and applies

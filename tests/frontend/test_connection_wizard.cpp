@@ -300,6 +300,68 @@ TEST_F(WizardFixture, EnterOnTheJoinPageAndTheTabOrder) {
   EXPECT_EQ(W.GameType, 0) << "the arrows switch the choice";
 }
 
+TEST_F(WizardFixture, APadGoesThroughEveryPage) {
+  using B = PadButton;
+  EXPECT_EQ(W.PadDown(B::B), ConnectionWizard::PadResult::Done);
+  EXPECT_TRUE(W.Done()) << "B on the first page cancels";
+
+  ConnectionWizard w{{&TcpIp, &Loopback}, Boxes, Time};
+  const auto pad = [&](std::initializer_list<PadButton> list) {
+    for (PadButton b : list) EXPECT_EQ(w.PadDown(b), ConnectionWizard::PadResult::Done);
+  };
+  pad({B::Down, B::Down, B::Down});
+  EXPECT_EQ(w.Provider, 1) << "down chooses in the list, which stops at its end";
+  pad({B::A});
+  ASSERT_EQ(w.Page, P::SessionType) << "A goes on as Enter does";
+  pad({B::Down, B::B});
+  EXPECT_EQ(w.Page, P::SelectProvider) << "B goes back";
+  pad({B::Start});
+  EXPECT_EQ(w.Page, P::SessionType) << "Start goes on";
+  EXPECT_EQ(w.GameType, 1) << "the choice is kept";
+  pad({B::Up});
+  EXPECT_EQ(w.GameType, 0);
+  pad({B::Start});
+  ASSERT_EQ(w.Page, P::SessionNew);
+  EXPECT_EQ(w.Focus, C::SessionName);
+  EXPECT_EQ(w.PadDown(B::A), ConnectionWizard::PadResult::TypeText) << "the window offers the letter picker";
+  ASSERT_EQ(w.FieldText(w.Focus), &w.SessionName);
+  EXPECT_STREQ(ConnectionWizard::FieldLabel(w.Focus), "&Session name");
+  w.SessionName = "Duel";
+  pad({B::Start});
+  EXPECT_EQ(w.Focus, C::NewPlayerName) << "Start moves on to the field still empty";
+  EXPECT_EQ(w.PadDown(B::A), ConnectionWizard::PadResult::TypeText);
+  EXPECT_STREQ(ConnectionWizard::FieldLabel(w.Focus), "&Player name");
+  pad({B::Down, B::Right});
+  EXPECT_EQ(w.Focus, C::Cancel) << "past the disabled Next";
+  pad({B::Left, B::Left, B::Up});
+  EXPECT_EQ(w.Focus, C::SessionName);
+  pad({B::Left, B::Left, B::A});
+  EXPECT_EQ(w.Page, P::SessionType) << "A presses the focused Back";
+  pad({B::Start});
+  w.NewPlayerName = "Anna";
+  pad({B::X, B::Y});
+  EXPECT_FALSE(w.Done());
+  pad({B::Start});
+  EXPECT_TRUE(w.Completed());
+}
+
+TEST_F(WizardFixture, APadJoinsAGame) {
+  using B = PadButton;
+  ToSessionJoin();
+  W.PadDown(B::Down);
+  W.PadDown(B::Down);
+  EXPECT_EQ(W.Session, 1);
+  W.PadDown(B::Start);
+  EXPECT_EQ(W.Focus, C::JoinPlayerName);
+  EXPECT_EQ(W.PadDown(B::A), ConnectionWizard::PadResult::TypeText);
+  W.JoinPlayerName = "Bob";
+  W.PadDown(B::Up);
+  EXPECT_EQ(W.Focus, C::SessionList);
+  W.PadDown(B::A);
+  EXPECT_TRUE(W.Completed());
+  EXPECT_EQ(W.TakeSession().SessionName, "Other");
+}
+
 // The wizard run by a script in place of its window.
 class ScriptedRunner : public WizardRunner {
  public:

@@ -314,5 +314,57 @@ TEST(PlayType, WorksWithTheKeyboardAlone) {
   EXPECT_TRUE(e.Closed()) << "Space presses the focused OK button";
 }
 
+TEST(PlayType, WorksWithAPadAlone) {
+  using B = PadButton;
+  DialogRig rig;
+  PlayType d = rig.Open();
+  const auto pad = [&](std::initializer_list<PadButton> list) {
+    for (PadButton b : list) d.PadDown(b);
+  };
+  pad({B::Right, B::Right});
+  EXPECT_EQ(d.RadioGroup1, 2) << "left and right choose in a radio group";
+  pad({B::A});
+  EXPECT_EQ(d.RadioGroup1, 0) << "A steps the choice on, round to the first";
+  pad({B::Down});
+  EXPECT_EQ(d.Focus, C::CheckBox2) << "down goes to the next control, past the disabled box";
+  pad({B::Left, B::Right});
+  EXPECT_EQ(d.Focus, C::CheckBox2) << "left and right leave a check box be";
+  EXPECT_FALSE(d.CheckBox2);
+  pad({B::A, B::Down, B::Down, B::A});
+  EXPECT_TRUE(d.CheckBox2);
+  EXPECT_FALSE(d.CheckBox3);
+  EXPECT_TRUE(d.CheckBox4) << "A toggles the focused box";
+  pad({B::Down, B::Down, B::Left});
+  EXPECT_EQ(d.Focus, C::RadioGroup2);
+  EXPECT_EQ(d.RadioGroup2, 0);
+  pad({B::Down, B::A, B::A, B::A, B::A});
+  EXPECT_EQ(d.ComboBox1, 0) << "A steps round the list: 6, 7, 8, 9, then 2";
+  pad({B::Right});
+  EXPECT_EQ(d.ComboBox1, 1);
+  EXPECT_EQ(d.Focus, C::ComboBox1);
+  pad({B::Up, B::Up, B::Up, B::Up, B::Up, B::Up});
+  EXPECT_EQ(d.Focus, C::RadioGroup1);
+  pad({B::Up});
+  EXPECT_EQ(d.Focus, C::BitBtn1) << "up from the first control goes round to OK";
+  pad({B::X, B::Y});
+  EXPECT_FALSE(d.Closed());
+  pad({B::A});
+  EXPECT_TRUE(d.Closed()) << "A presses the focused OK";
+  EXPECT_EQ(d.Chosen(), PlayChoice::OnePlayer);
+  EXPECT_EQ(rig.Stored(), (std::vector<std::string>{"0", "1", "0", "1", "0", "0", "0", "1"}));
+
+  for (const PadButton close : {B::Start, B::B}) {
+    DialogRig again;
+    PlayType e = again.Open();
+    e.PadDown(B::Right);
+    e.PadDown(B::Down);
+    e.PadDown(close);
+    EXPECT_TRUE(e.Closed());
+    EXPECT_EQ(again.Registry.At("PlayMode"), "1") << "both store the settings";
+    EXPECT_EQ(e.Chosen(), close == B::Start ? PlayChoice::Network : PlayChoice::OnePlayer)
+        << "Start is OK, B the close box";
+  }
+}
+
 }  // namespace
 }  // namespace tl

@@ -169,6 +169,8 @@ const std::vector<ControlHelp>& ControlsHelp() {
       {"Left Shift", "player 2 lays a mine"},
       {"Tab", "player 2 plays again after being out (Enter for player 1)"},
       {"Second joystick or pad", "player 2's, as the first is player 1's"},
+      {"Game pad in the dialogs", "d-pad or stick moves, A chooses, B goes back, Start goes on; names are typed "
+                                  "with the letter picker (X takes a letter back, Y switches capitals)"},
       {"F1", "new game"},
       {"Enter", "skip the level intro, leave the results screen"},
       {"F2", "skip to the next level"},

@@ -6,6 +6,7 @@
 #include "frontend/ui/modal_window.h"
 #include "frontend/ui/sdl_events.h"
 #include "frontend/ui/session_windows.h"
+#include "media/sdl/desktop_hints.h"
 
 namespace tl::ui {
 
@@ -30,11 +31,13 @@ ChatWindow::~ChatWindow() {
 
 void ChatWindow::Open() {
   if (!window_) {
-    window_ = CreateDialogWindow(TChatform::Caption, width_, height_, WindowKind::Normal,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
+    // The window keeps the scale it was made at.
+    scale_ = ScaleToFit(DesktopScale(), {width_, height_}, UsableDesktop());
+    window_ = CreateDialogWindow(TChatform::Caption, InPixels(float(width_), scale_), InPixels(float(height_), scale_),
+                                 WindowKind::Normal, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
     sized_ = false;
   }
-  if (window_) painter_ = std::make_unique<DialogPainter>(window_);
+  if (window_) painter_ = std::make_unique<DialogPainter>(window_, scale_);
   if (!painter_ || !painter_->Ready()) {
     painter_.reset();
     failed_ = true;
@@ -62,8 +65,8 @@ bool ChatWindow::HandleEvent(const SDL_Event& e) {
   if (e.type == SDL_WINDOWEVENT) {
     if (e.window.event == SDL_WINDOWEVENT_CLOSE) chat.Hide();
     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      width_ = e.window.data1;
-      height_ = e.window.data2;
+      width_ = int(float(e.window.data1) / scale_);
+      height_ = int(float(e.window.data2) / scale_);
     }
     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusField_ = true;
   }
@@ -116,7 +119,8 @@ void ChatWindow::FitOuterSize() {
   }
   if (top + left + bottom + right == 0) return;  // not known yet
   sized_ = true;
-  SDL_SetWindowSize(window_, TChatform::Width - left - right, TChatform::Height - top - bottom);
+  SDL_SetWindowSize(window_, InPixels(TChatform::Width, scale_) - left - right,
+                    InPixels(TChatform::Height, scale_) - top - bottom);
 }
 
 void ChatWindow::Paint() {

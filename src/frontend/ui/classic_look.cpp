@@ -106,7 +106,7 @@ bool Hit(const char* id, const Rect& r) {
 
 }  // namespace
 
-void ApplyClassicLook() {
+void ApplyClassicLook(float scale) {
   ImGuiIO& io = ImGui::GetIO();
   ImFontConfig config;
   config.FontDataOwnedByAtlas = false;  // the font lives in the program
@@ -114,8 +114,11 @@ void ApplyClassicLook() {
   config.PixelSnapH = true;
   // Latin, Greek and Cyrillic names can be typed and shown.
   static const ImWchar ranges[] = {0x0020, 0x024F, 0x0370, 0x04FF, 0x2010, 0x205E, 0};
-  io.Fonts->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(embedded::DialogFont), int(embedded::DialogFontSize),
-                                 LineHeight, &config, ranges);
+  ImFont* font = io.Fonts->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(embedded::DialogFont),
+                                                int(embedded::DialogFontSize), LineHeight * scale, &config, ranges);
+  // Crisp at any scale: the glyphs are drawn at the scaled size, and are as
+  // tall as LineHeight in the dialog's own units.
+  if (font) font->Scale = 1 / scale;
   ImGuiStyle& style = ImGui::GetStyle();
   style = ImGuiStyle();
   ImGui::StyleColorsLight(&style);
@@ -149,13 +152,24 @@ void GroupBox(const Rect& r, const std::string& caption) {
 
 void Label(float x, float y, const std::string& text) { DrawText(x, y, text, Text); }
 
+void PadFocus(const Rect& r) {
+  constexpr float Gap = 0, Thick = 2;
+  const ImU32 ring = Colour(0, 102, 255);
+  const float x = r.X - Gap - Thick, y = r.Y - Gap - Thick, w = r.W + 2 * (Gap + Thick), h = r.H + 2 * (Gap + Thick);
+  Fill(x, y, w, Thick, ring);
+  Fill(x, y + h - Thick, w, Thick, ring);
+  Fill(x, y, Thick, h, ring);
+  Fill(x + w - Thick, y, Thick, h, ring);
+}
+
 void EditFrame(const Rect& r) { Sunken(r); }
 
 float TextWidth(const std::string& text) {
   // Measured with the font itself, so a box can be sized before its first frame.
   const ImVector<ImFont*>& fonts = ImGui::GetIO().Fonts->Fonts;
   if (fonts.empty()) return 0;
-  const ImVec2 size = fonts[0]->CalcTextSizeA(fonts[0]->FontSize, FLT_MAX, 0, text.c_str(), text.c_str() + text.size());
+  const ImVec2 size = fonts[0]->CalcTextSizeA(fonts[0]->FontSize * fonts[0]->Scale, FLT_MAX, 0, text.c_str(),
+                                              text.c_str() + text.size());
   return std::floor(size.x + 0.99999f);
 }
 
@@ -211,18 +225,22 @@ bool RadioButton(const char* id, const Rect& r, const std::string& caption, bool
   const bool clicked = Hit(id, r);
   const bool pressed = ImGui::IsItemActive() && ImGui::IsItemHovered();
   // The classic 12 x 12 button, pixel by pixel: a ring lit from the top left.
+  // At a scale the ring is drawn with the screen's own, finer pixels.
   const float left = r.X, top = std::floor(r.Y + (r.H - 12) / 2);
-  for (int j = 0; j < 12; ++j) {
-    for (int i = 0; i < 12; ++i) {
-      const float dx = float(i) - 5.5f, dy = float(j) - 5.5f;
+  const float scale = std::max(1.0f, ImGui::GetIO().DisplayFramebufferScale.x);
+  const int cells = int(std::lround(12 * scale));
+  const float cell = 12.0f / float(cells);
+  for (int j = 0; j < cells; ++j) {
+    for (int i = 0; i < cells; ++i) {
+      const float dx = (float(i) + 0.5f) * cell - 6, dy = (float(j) + 0.5f) * cell - 6;
       const float d = std::sqrt(dx * dx + dy * dy);
-      const bool upperLeft = i + j < 11;
+      const bool upperLeft = dx + dy < 0;
       ImU32 c = 0;
       if (d <= 1.8f && selected) c = Text;
       else if (d <= 4.2f) c = pressed ? Face : Highlight;
       else if (d <= 5.1f) c = upperLeft ? DarkShadow : Face;
       else if (d <= 6.1f) c = upperLeft ? Shadow : Highlight;
-      if (c) Fill(left + float(i), top + float(j), 1, 1, c);
+      if (c) Fill(left + float(i) * cell, top + float(j) * cell, cell, cell, c);
     }
   }
   Caption(r.X + 17, r.Y + (r.H - LineHeight) / 2, caption, true, focused);
@@ -260,6 +278,16 @@ bool PushButton(const char* id, const Rect& r, const std::string& caption, bool 
     DrawMnemonic(x, y, caption, GrayText);
   }
   if (focused) FocusFrame(r.X + 4, r.Y + 4, r.W - 8, r.H - 8);
+  return clicked;
+}
+
+bool PickerKey(const char* id, const Rect& r, const std::string& caption, bool lit) {
+  const bool clicked = Hit(id, r);
+  Fill(r.X, r.Y, r.W, r.H, lit ? Selection : Face);
+  if (lit) Edge(r, Text, Text, Highlight, Highlight);
+  else Raised(r);
+  const float x = std::floor(r.X + (r.W - TextWidth(caption)) / 2), y = std::floor(r.Y + (r.H - LineHeight) / 2);
+  DrawText(x, y, caption, lit ? Highlight : Text);
   return clicked;
 }
 

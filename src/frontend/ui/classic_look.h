@@ -11,10 +11,15 @@ struct Rect {
   float X, Y, W, H;
 };
 
-// The dialog font (8 point, 13 pixels a line) and the colours.
-void ApplyClassicLook();
+// The dialog font (8 point, 13 pixels a line) and the colours. At a scale
+// the font is rasterised at the scaled size, and the dialogs still place
+// things in their own units: the renderer scales those (DialogPainter).
+void ApplyClassicLook(float scale = 1);
 
 void GroupBox(const Rect& r, const std::string& caption);
+// The focus as a pad's player sees it from the sofa: a thick frame around the
+// whole control, drawn where the dotted one of the keyboard is easy to miss.
+void PadFocus(const Rect& r);
 void Label(float x, float y, const std::string& text);
 // The icons of the message boxes, 32 x 32: an error is a red disc with a
 // white cross, a notice a white disc with a blue "i".
@@ -39,6 +44,9 @@ bool RadioButton(const char* id, const Rect& r, const std::string& caption, bool
 // button is grey and cannot be clicked.
 bool PushButton(const char* id, const Rect& r, const std::string& caption, bool focused, bool isDefault,
                 bool okGlyph = false, bool enabled = true);
+// A key of the letter picker: a small raised button, or lit where the
+// picker's cursor is.
+bool PickerKey(const char* id, const Rect& r, const std::string& caption, bool lit);
 // A label whose "&" underlines the letter after it.
 void MnemonicLabel(float x, float y, const std::string& caption);
 // Text broken at spaces into lines that fit the rectangle's width.

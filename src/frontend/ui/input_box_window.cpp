@@ -1,9 +1,12 @@
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "frontend/letter_picker.h"
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/modal_window.h"
@@ -13,10 +16,13 @@ namespace tl::ui {
 namespace {
 
 // The input box's layout: a prompt, the edit line, OK and Cancel below,
-// centred in a box of at least the usual width.
+// centred in a box of at least the usual width. With a game pad plugged in,
+// the letter picker lies between the edit line and the buttons.
 constexpr int BoxWidth = 270, BoxHeight = 102;
 constexpr float Margin = 12, EditY = 30, EditHeight = 21, ButtonY = 66, ButtonGap = 6;
 constexpr float ButtonWidth = 75, ButtonHeight = 25;
+constexpr float KeyWidth = 18, KeyHeight = 20, PickerY = 60;
+constexpr float PickerHeight = KeyHeight * LetterPicker::Rows, PickerRoom = PickerHeight + 10;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -26,6 +32,27 @@ std::vector<std::string> Lines(const std::string& text) {
     if (end == std::string::npos) return lines;
     from = end + 1;
   }
+}
+
+// The picker's keys; a click moves its cursor there. True when a key was clicked.
+bool DrawPicker(LetterPicker& picker, float width) {
+  const float left = std::floor((width - KeyWidth * LetterPicker::Columns) / 2);
+  bool clicked = false;
+  for (int row = 0; row < LetterPicker::Rows; ++row) {
+    for (int column = 0; column < LetterPicker::Columns;) {
+      const LetterPicker::Key key = LetterPicker::KeyAt(row, column);
+      const Rect r{left + KeyWidth * float(column), PickerY + KeyHeight * float(row), KeyWidth * float(key.Width),
+                   KeyHeight};
+      const std::string id = "##key" + std::to_string(row) + "_" + std::to_string(column);
+      const bool lit = picker.Row() == row && picker.Column() == column;
+      if (PickerKey(id.c_str(), r, picker.Caption(row, column), lit)) {
+        picker.MoveTo(row, column);
+        clicked = true;
+      }
+      column += key.Width;
+    }
+  }
+  return clicked;
 }
 
 }  // namespace
@@ -38,38 +65,73 @@ InputBox::Answer ImGuiInputBox::Ask(const std::string& caption, const std::strin
   if (!window.Open()) return {};
   // The box is as wide as its caption needs, so the title bar shows it whole.
   const float width = float(InputBoxWidth(caption));
-  window.Resize(int(width), BoxHeight);
+  bool picking = false;
+  const auto offerPicker = [&](bool offer) {
+    picking = offer;
+    window.Resize(int(width), BoxHeight + int(offer ? PickerRoom : 0));
+  };
+  offerPicker(window.PadsPlugged());
   std::vector<char> buffer(maxBytes + 1, '\0');
   text.copy(buffer.data(), std::min(text.size(), maxBytes));
+  LetterPicker picker(text);
   Answer answer;
-  bool first = true, done = false;
+  bool focusField = true, fieldActive = false, done = false;
   const auto press = [&](Button b) {
     if (done) return;
     answer.Pressed = b;
     done = true;
+  };
+  // The picker types into the line; the line shows it once it lets go.
+  const auto edit = [&](const std::function<void(std::string&)>& change) {
+    if (fieldActive) ImGui::ClearActiveID();
+    std::string typed = buffer.data();
+    change(typed);
+    std::fill(buffer.begin(), buffer.end(), '\0');
+    typed.copy(buffer.data(), std::min(typed.size(), maxBytes));
+  };
+  const auto pressPicked = [&] {
+    edit([&](std::string& t) {
+      if (picker.Press(t, maxBytes)) press(Button::Ok);
+    });
   };
   window.Run([&](const ModalInput& input) {
     if (input.Quit) press(Button::Unavailable);
     for (const SDL_Keysym& key : input.Keys) {
       if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) press(Button::Ok);
       if (key.sym == SDLK_ESCAPE) press(Button::Cancel);
+      // Typing goes to the line again after the picker had it.
+      if (!fieldActive) focusField = true;
+    }
+    for (const PadButton p : input.Pads) {
+      if (!picking) offerPicker(true);
+      switch (p) {
+        case PadButton::A: pressPicked(); break;
+        case PadButton::X: edit(LetterPicker::TakeBack); break;
+        case PadButton::Y: picker.ToggleCapitals(); break;
+        case PadButton::Start: press(Button::Ok); break;
+        case PadButton::B: press(Button::Cancel); break;
+        default: picker.Move(p); break;
+      }
     }
     if (input.CloseBox) press(Button::Cancel);
     if (done) return false;
 
     Label(Margin, 13, prompt);
-    const Rect edit{Margin, EditY, width - 2 * Margin, EditHeight};
-    ImGui::SetCursorScreenPos(ImVec2(edit.X, edit.Y));
-    ImGui::SetNextItemWidth(edit.W);
+    const Rect line{Margin, EditY, width - 2 * Margin, EditHeight};
+    ImGui::SetCursorScreenPos(ImVec2(line.X, line.Y));
+    ImGui::SetNextItemWidth(line.W);
     // The whole starting text is selected, so typing replaces it.
-    if (first) ImGui::SetKeyboardFocusHere();
-    first = false;
+    if (focusField) ImGui::SetKeyboardFocusHere();
+    focusField = false;
     ImGui::InputText("##name", buffer.data(), buffer.size(), ImGuiInputTextFlags_AutoSelectAll);
-    EditFrame(edit);
+    fieldActive = ImGui::IsItemActive();
+    EditFrame(line);
+    const float buttonY = ButtonY + (picking ? PickerRoom : 0);
+    if (picking && DrawPicker(picker, width)) pressPicked();
     const float buttons = (width - 2 * ButtonWidth - ButtonGap) / 2;
-    if (PushButton("##ok", {buttons, ButtonY, ButtonWidth, ButtonHeight}, "OK", false, true)) press(Button::Ok);
-    if (PushButton("##cancel", {buttons + ButtonWidth + ButtonGap, ButtonY, ButtonWidth, ButtonHeight}, "Cancel", false,
-                   false))
+    if (PushButton("##ok", {buttons, buttonY, ButtonWidth, ButtonHeight}, "OK", false, true)) press(Button::Ok);
+    if (PushButton("##cancel", {buttons + ButtonWidth + ButtonGap, buttonY, ButtonWidth, ButtonHeight}, "Cancel",
+                   false, false))
       press(Button::Cancel);
     return true;
   });
@@ -101,6 +163,8 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
       const SDL_Keycode k = key.sym;
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE) done = true;
     }
+    for (const PadButton p : input.Pads)
+      if (p == PadButton::A || p == PadButton::B || p == PadButton::Start) done = true;
     if (input.CloseBox || input.Quit || done) return false;
     if (icon == BoxIcon::Error) ErrorIcon(Margin, Margin);
     else InformationIcon(Margin, Margin);

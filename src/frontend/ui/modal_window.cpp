@@ -4,10 +4,12 @@
 #include <imgui.h>
 
 #include <array>
+#include <cmath>
 
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/imgui_software.h"
 #include "frontend/ui/sdl_events.h"
+#include "media/sdl/desktop_hints.h"
 
 namespace tl::ui {
 
@@ -24,7 +26,9 @@ SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height
   return window;
 }
 
-DialogPainter::DialogPainter(SDL_Window* window) {
+int InPixels(float units, float scale) { return int(std::lround(units * scale)); }
+
+DialogPainter::DialogPainter(SDL_Window* window, float scale) : window_(window), scale_(scale) {
   // The window's own surface, painted in software: no 3D pipeline is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -34,7 +38,7 @@ DialogPainter::DialogPainter(SDL_Window* window) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the dialogs remember nothing on disk
   io.LogFilename = nullptr;
-  ApplyClassicLook();
+  ApplyClassicLook(scale_);
   const bool painted = InitSoftwareImGui(renderer_);
   if (!painted || !ImGui_ImplSDL2_InitForSDLRenderer(window)) {
     if (painted) ShutdownSoftwareImGui();
@@ -61,6 +65,15 @@ DialogPainter::~DialogPainter() {
 void DialogPainter::BeginFrame(int width, int height) {
   ImGui::SetCurrentContext(imgui_);
   ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplayFramebufferScale = ImVec2(scale_, scale_);
+  if (scale_ != 1) {
+    // SDL speaks the window's pixels; the dialog its own units.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    io.DisplaySize = ImVec2(float(w) / scale_, float(h) / scale_);
+    if (ImGui::IsMousePosValid(&io.MousePos)) io.MousePos = ImVec2(io.MousePos.x / scale_, io.MousePos.y / scale_);
+  }
   ImGui::NewFrame();
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(float(width), float(height)));
@@ -78,9 +91,10 @@ void DialogPainter::EndFrame() {
   SDL_RenderPresent(renderer_);
 }
 
-DialogWindow::DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags)
-    : window_(CreateDialogWindow(caption, width, height, kind, flags)) {
-  if (window_) painter_ = std::make_unique<DialogPainter>(window_);
+DialogWindow::DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags,
+                           float scale)
+    : window_(CreateDialogWindow(caption, InPixels(float(width), scale), InPixels(float(height), scale), kind, flags)) {
+  if (window_) painter_ = std::make_unique<DialogPainter>(window_, scale);
 }
 
 DialogWindow::~DialogWindow() {
@@ -91,7 +105,8 @@ DialogWindow::~DialogWindow() {
 ModalWindow::ModalWindow(const std::string& caption, int width, int height, Owner owner)
     : owner_(std::move(owner)),
       previous_(ImGui::GetCurrentContext()),
-      window_(caption, width, height, WindowKind::Dialog),
+      window_(caption, width, height, WindowKind::Dialog, 0,
+              ScaleToFit(DesktopScale(), {width, height}, UsableDesktop())),
       width_(width),
       height_(height) {
   if (window_.Window() && owner_.Window) SDL_SetWindowModalFor(window_.Window(), owner_.Window);
@@ -116,7 +131,7 @@ void ModalWindow::Resize(int width, int height) {
   width_ = width;
   height_ = height;
   if (SDL_Window* window = window_.Window()) {
-    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowSize(window, InPixels(float(width), Scale()), InPixels(float(height), Scale()));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
 }
@@ -128,6 +143,8 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
   const Uint32 owner = owner_.Window ? SDL_GetWindowID(owner_.Window) : 0;
   bool shown = false, running = true, quit = false;
   ModalInput input;
+  // Pads plugged in or pulled out meanwhile are the game's news too.
+  std::vector<SDL_Event> devices;
   // A key still held from before the window had the focus (the Enter that
   // closed the last box) is not a press meant for this window.
   std::array<bool, SDL_NUM_SCANCODES> held{};
@@ -160,6 +177,10 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
     while (got) {
       if (e.type == SDL_QUIT) {
         input.Quit = quit = true;
+      } else if (const std::optional<PadButton> press = pads_.Take(e)) {
+        input.Pads.push_back(*press);
+      } else if (IsDeviceEvent(e)) {
+        devices.push_back(e);
       } else if (EventWindow(e) == id) {
         const auto key = std::size_t(e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ? e.key.keysym.scancode : 0);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) input.CloseBox = true;
@@ -177,6 +198,7 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
       got = SDL_PollEvent(&e) != 0;
     }
   }
+  for (SDL_Event& e : devices) SDL_PushEvent(&e);
   // The program's own loop must still see that it is asked to end.
   if (quit) {
     SDL_Event e{};

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialog_input.h"
+#include "frontend/ui/dialog_pads.h"
+
 struct ImGuiContext;
 
 namespace tl::ui {
@@ -32,12 +35,21 @@ enum class WindowKind {
   Normal,  // an ordinary window the player may resize
 };
 
+// A length in the dialogs' own units as pixels of a window at `scale`.
+int InPixels(float units, float scale);
+
 // What paints a dialog window: a software renderer on the window's surface
 // and an ImGui context in the dialogs' look. Ready() is false when either
 // could not be made.
+//
+// The dialogs place everything in their own units, the pixels of a dialog at
+// its first size. At a scale (the desktop's, see DesktopScale) the window is
+// that much larger in pixels, its text is rasterised at the larger size and
+// the mouse is read back in the dialog's units; what SDL's events tell in
+// pixels (a window's new size, the mouse in the event) is divided by Scale().
 class DialogPainter {
  public:
-  explicit DialogPainter(SDL_Window* window);
+  explicit DialogPainter(SDL_Window* window, float scale = 1);
   ~DialogPainter();
   DialogPainter(const DialogPainter&) = delete;
   DialogPainter& operator=(const DialogPainter&) = delete;
@@ -46,12 +58,15 @@ class DialogPainter {
   ImGuiContext* Context() const { return imgui_; }
   // The renderer the frames are painted with, for pictures of a window's own.
   SDL_Renderer* Renderer() const { return renderer_; }
-  // One frame painted over the whole client area between the two calls, with
-  // this painter's context current.
+  float Scale() const { return scale_; }
+  // One frame painted over the whole client area, `width` x `height` in the
+  // dialog's units, between the two calls, with this painter's context current.
   void BeginFrame(int width, int height);
   void EndFrame();
 
  private:
+  SDL_Window* window_;
+  float scale_;
   SDL_Renderer* renderer_ = nullptr;
   ImGuiContext* imgui_ = nullptr;
 };
@@ -59,11 +74,12 @@ class DialogPainter {
 // Creates a hidden dialog window; nothing when the window system refuses.
 SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0);
 
-// A hidden window together with its painter; Open() is false when either
-// could not be made.
+// A hidden window together with its painter, `width` x `height` in the
+// dialog's units at `scale`; Open() is false when either could not be made.
 class DialogWindow {
  public:
-  DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0);
+  DialogWindow(const std::string& caption, int width, int height, WindowKind kind, Uint32 flags = 0,
+               float scale = 1);
   ~DialogWindow();
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
@@ -72,6 +88,7 @@ class DialogWindow {
   SDL_Window* Window() const { return window_; }
   ImGuiContext* Context() const { return painter_ ? painter_->Context() : nullptr; }
   SDL_Renderer* Renderer() const { return painter_ ? painter_->Renderer() : nullptr; }
+  float Scale() const { return painter_ ? painter_->Scale() : 1; }
   void BeginFrame(int width, int height) { painter_->BeginFrame(width, height); }
   void EndFrame() { painter_->EndFrame(); }
 
@@ -82,6 +99,7 @@ class DialogWindow {
 
 struct ModalInput {
   std::vector<SDL_Keysym> Keys;  // keys pressed since the last frame
+  std::vector<PadButton> Pads;   // presses of the game pads since the last frame
   bool CloseBox = false;         // the window's close box
   bool Quit = false;             // the program is asked to end
 };
@@ -96,7 +114,8 @@ struct Owner {
 class ModalWindow {
  public:
   // A dialog window of the given client size, centred, above the owner's
-  // window if there is one. Its ImGui context is current until it goes.
+  // window if there is one, at the desktop's scale where it fits the
+  // desktop. Its ImGui context is current until it goes.
   ModalWindow(const std::string& caption, int width, int height, Owner owner);
   ~ModalWindow();
   ModalWindow(const ModalWindow&) = delete;
@@ -106,7 +125,9 @@ class ModalWindow {
   bool Open() const { return window_.Open(); }
 
   // Paints frames until `frame` returns false. A frame runs between ImGui's
-  // NewFrame and Render; it gets the keys and closing requests since the last.
+  // NewFrame and Render; it gets the keys, the pads' presses and closing
+  // requests since the last. The pads drive a modal window whether or not it
+  // has the keyboard, so a player with a pad alone is never stuck.
   // `between` runs after each painting, outside any frame, where the dialog
   // may do what takes a while or opens a window of its own.
   void Run(const std::function<bool(const ModalInput&)>& frame, const std::function<bool()>& between = {});
@@ -116,11 +137,16 @@ class ModalWindow {
   void SetIdleRepaint(int ms) { idleMs_ = ms; }
   // A window that fits its texts to the font sizes itself before it runs.
   void Resize(int width, int height);
+  SDL_Window* Window() const { return window_.Window(); }
+  float Scale() const { return window_.Scale(); }
+  // Whether a game pad is plugged in, for a window that offers more to one.
+  bool PadsPlugged() const { return pads_.Any(); }
 
  private:
   Owner owner_;
   ImGuiContext* previous_;  // the context current before the window was made
   DialogWindow window_;
+  DialogPads pads_;
   int width_, height_;
   int idleMs_ = 250;
 };

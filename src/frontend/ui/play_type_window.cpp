@@ -29,6 +29,9 @@ constexpr Rect Panel1{0, PlayType::ClientHeight - 41, W, 41};
 
 constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }
 
+// Where each control was drawn, for the pad's focus frame.
+using Places = std::array<Rect, std::size_t(C::BitBtn1) + 1>;
+
 // A radio group: its caption, then its items one below the other; a click
 // chooses the item and puts the focus on the group.
 template <std::size_t N>
@@ -47,12 +50,14 @@ void RadioGroup(PlayType& d, const char* id, const Rect& r, const char* caption,
   }
 }
 
-void DrawPlayType(PlayType& d) {
+void DrawPlayType(PlayType& d, Places& at) {
+  at[std::size_t(C::RadioGroup1)] = RadioGroup1;
   RadioGroup(d, "##mode", RadioGroup1, "Choose Play Mode", PlayType::PlayModes, 16, 22, 20, d.RadioGroup1,
              C::RadioGroup1);
 
   GroupBox(GroupBox1, "Miscellaneous settings");
   const auto check = [&](const char* id, const Rect& r, const char* caption, bool& value, C control) {
+    at[std::size_t(control)] = {r.X - 2, r.Y, TextWidth(caption) + 21, r.H};
     if (CheckBox(id, r, caption, value, d.Enabled(control), d.Focus == control)) {
       value = !value;
       d.Focus = control;
@@ -65,6 +70,7 @@ void DrawPlayType(PlayType& d) {
   check("##cb3", Inside(GroupBox2, 8, 24, 97, 17), "Fixed Bitcount", d.CheckBox3, C::CheckBox3);
   check("##cb4", Inside(GroupBox2, 8, 40, 97, 17), "Fixed Ratio", d.CheckBox4, C::CheckBox4);
   check("##cb5", Inside(GroupBox2, 8, 56, 73, 17), "Fixed Size", d.CheckBox5, C::CheckBox5);
+  at[std::size_t(C::RadioGroup2)] = Inside(GroupBox2, W - 81, 16, 73, 65);
   RadioGroup(d, "##bits", Inside(GroupBox2, W - 81, 16, 73, 65), "Bitcount", PlayType::BitCounts, 14, 16, 16,
              d.RadioGroup2, C::RadioGroup2);
 
@@ -72,6 +78,7 @@ void DrawPlayType(PlayType& d) {
   Label(GroupBox3.X + 8, GroupBox3.Y + 16, "Number of simultaneous tanks:");
   int chosen = d.ComboBox1;
   bool clicked = false;
+  at[std::size_t(C::ComboBox1)] = Inside(GroupBox3, 8, 32, W - 16, 21);
   if (DropDownList("##tanks", Inside(GroupBox3, 8, 32, W - 16, 21), PlayType::TankCounts.data(),
                    int(PlayType::TankCounts.size()), chosen, d.Focus == C::ComboBox1, clicked))
     d.ComboBox1 = chosen;
@@ -82,12 +89,14 @@ void DrawPlayType(PlayType& d) {
   std::vector<const char*> items;
   for (const std::string& p : packs) items.push_back(p.c_str());
   int pack = d.ComboBox2;
+  at[std::size_t(C::ComboBox2)] = Inside(GroupBox4, 8, 20, W - 16, 21);
   if (DropDownList("##pack", Inside(GroupBox4, 8, 20, W - 16, 21), items.data(), int(items.size()), pack,
                    d.Focus == C::ComboBox2, clicked, d.Enabled(C::ComboBox2)))
     d.ComboBox2 = pack;
   if (clicked) d.Focus = C::ComboBox2;
 
-  if (PushButton("##ok", Inside(Panel1, W - 83, 8, 75, 25), "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
+  at[std::size_t(C::BitBtn1)] = Inside(Panel1, W - 83, 8, 75, 25);
+  if (PushButton("##ok", at[std::size_t(C::BitBtn1)], "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
 }
 
 }  // namespace
@@ -98,11 +107,23 @@ void RunPlayType(PlayType& dialog) {
     dialog.PressCloseBox();
     return;
   }
+  // The pad's frame shows from the pad's first press until a key is pressed.
+  bool padFocus = false;
   window.Run([&](const ModalInput& input) {
-    for (const SDL_Keysym& key : input.Keys) dialog.KeyDown(DialogKeyOf(key));
+    for (const SDL_Keysym& key : input.Keys) {
+      dialog.KeyDown(DialogKeyOf(key));
+      padFocus = false;
+    }
+    for (const PadButton press : input.Pads) {
+      dialog.PadDown(press);
+      padFocus = true;
+    }
     if (input.CloseBox || input.Quit) dialog.PressCloseBox();
-    if (!dialog.Closed()) DrawPlayType(dialog);
-    return !dialog.Closed();
+    if (dialog.Closed()) return false;
+    Places at{};
+    DrawPlayType(dialog, at);
+    if (padFocus) PadFocus(at[std::size_t(dialog.Focus)]);
+    return true;
   });
 }
 

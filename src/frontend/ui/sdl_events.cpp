@@ -17,6 +17,16 @@ Uint32 EventWindow(const SDL_Event& e) {
   }
 }
 
+bool IsDeviceEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: return true;
+    default: return false;
+  }
+}
+
 DialogKey DialogKeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
     case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? DialogKey::ShiftTab : DialogKey::Tab;

@@ -60,6 +60,7 @@ class ChatWindow {
   SDL_Window* game_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<DialogPainter> painter_;
+  float scale_ = 1;      // the window's, in its pixels to the dialogs' units
   bool failed_ = false;  // no window could be made: the chat form stays without one
   bool sized_ = false;
   int width_, height_;

@@ -2,10 +2,13 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 
 #include "frontend/ui/classic_look.h"
+#include "frontend/ui/dialogs.h"
 #include "frontend/ui/sdl_events.h"
 #include "frontend/ui/modal_window.h"
 #include "frontend/ui/session_windows.h"
@@ -24,6 +27,10 @@ constexpr float PageX = 168, PageW = W - PageX - 8;
 constexpr Rect CancelButton{W - 8 - 75, H - 33, 75, 23};
 constexpr Rect NextButton{CancelButton.X - 8 - 75, H - 33, 75, 23};
 constexpr Rect BackButton{NextButton.X - 75, H - 33, 75, 23};
+
+// Where each control was drawn, for the pad's focus frame.
+using Places = std::array<Rect, std::size_t(C::Cancel) + 1>;
+Rect& At(Places& at, C control) { return at[std::size_t(control)]; }
 
 
 // Two tanks facing each other across the field, joined by a dotted line.
@@ -51,7 +58,8 @@ void DrawPicture() {
 
 // One line of text input at a place of the page; the wizard's focus puts the
 // caret there, and a click there takes the focus.
-void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text, C control) {
+void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text, C control, Places& at) {
+  At(at, control) = r;
   ImGui::SetCursorScreenPos(ImVec2(r.X, r.Y));
   ImGui::SetNextItemWidth(r.W);
   const ImGuiID itemId = ImGui::GetID(id);
@@ -66,10 +74,11 @@ void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text
   EditFrame(r);
 }
 
-void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
+void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later, Places& at) {
   switch (w.Page) {
     case P::SelectProvider: {
       WrappedLabel({PageX, 8, PageW, 26}, ConnectionWizard::ProviderText);
+      At(at, C::ProviderList) = {PageX, 40, PageW, 120};
       const int row = ListBox("##providers", {PageX, 40, PageW, 120}, w.ProviderNames(), w.Provider,
                               w.Focus == C::ProviderList);
       if (row >= 0) {
@@ -80,6 +89,7 @@ void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
     }
     case P::SessionType:
       WrappedLabel({PageX, 8, PageW, 26}, ConnectionWizard::TypeText);
+      At(at, C::GameType) = {PageX + 6, 44, 150, 41};
       for (int i = 0; i < 2; ++i) {
         const std::string id = "##type" + std::to_string(i);
         if (RadioButton(id.c_str(), {PageX + 8, 44 + 24 * float(i), 150, 17}, ConnectionWizard::GameTypes[std::size_t(i)],
@@ -92,15 +102,16 @@ void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
     case P::SessionNew:
       WrappedLabel({PageX, 8, PageW, 40}, ConnectionWizard::NewText);
       MnemonicLabel(PageX, 56, ConnectionWizard::SessionNameLabel);
-      Field(w, "##session", {PageX, 72, PageW, 21}, w.SessionName, C::SessionName);
+      Field(w, "##session", {PageX, 72, PageW, 21}, w.SessionName, C::SessionName, at);
       MnemonicLabel(PageX, 104, ConnectionWizard::PlayerNameLabel);
-      Field(w, "##player", {PageX, 120, PageW, 21}, w.NewPlayerName, C::NewPlayerName);
+      Field(w, "##player", {PageX, 120, PageW, 21}, w.NewPlayerName, C::NewPlayerName, at);
       break;
     case P::SessionJoin: {
       WrappedLabel({PageX, 8, PageW, 40}, ConnectionWizard::JoinText);
       std::vector<std::string> names;
       for (const FoundSession& s : w.Sessions) names.push_back(s.Name);
       const float listW = (PageW - 8) / 2;
+      At(at, C::SessionList) = {PageX, 52, listW, 108};
       const int row = ListBox("##sessions", {PageX, 52, listW, 108}, names, w.Session, w.Focus == C::SessionList);
       if (row >= 0) {
         later.push_back([&w, row] { w.SelectSession(row); });
@@ -108,15 +119,19 @@ void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
       }
       ListBox("##players", {PageX + listW + 8, 52, listW, 108}, w.Players, -1, false);
       MnemonicLabel(PageX, 172, ConnectionWizard::PlayerNameLabel);
-      Field(w, "##joinplayer", {PageX, 188, PageW, 21}, w.JoinPlayerName, C::JoinPlayerName);
+      Field(w, "##joinplayer", {PageX, 188, PageW, 21}, w.JoinPlayerName, C::JoinPlayerName, at);
       break;
     }
   }
 }
 
-void DrawWizard(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
+void DrawWizard(ConnectionWizard& w, std::deque<std::function<void()>>& later, bool padFocus) {
   DrawPicture();
-  DrawPage(w, later);
+  Places at{};
+  At(at, C::Back) = BackButton;
+  At(at, C::Next) = NextButton;
+  At(at, C::Cancel) = CancelButton;
+  DrawPage(w, later, at);
   // A text field keeps its caret only while it has the wizard's focus.
   const bool onField = w.Focus == C::SessionName || w.Focus == C::NewPlayerName || w.Focus == C::JoinPlayerName;
   if (!onField && ImGui::GetActiveID() != 0 && ImGui::GetInputTextState(ImGui::GetActiveID())) ImGui::ClearActiveID();
@@ -127,6 +142,20 @@ void DrawWizard(ConnectionWizard& w, std::deque<std::function<void()>>& later) {
     later.push_back([&w] { w.Focus = C::Next; w.PressNext(); });
   if (PushButton("##cancel", CancelButton, ConnectionWizard::CancelCaption, w.Focus == C::Cancel, false))
     later.push_back([&w] { w.PressCancel(); });
+  if (padFocus) PadFocus(At(at, w.Focus));
+}
+
+// A pad's player types into a field with the letter picker of an input box.
+void TypeWithPicker(ConnectionWizard& w, InputBox& box) {
+  std::string* text = w.FieldText(w.Focus);
+  if (!text) return;
+  std::string caption = ConnectionWizard::FieldLabel(w.Focus);
+  caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+  const InputBox::Answer a = box.Ask(caption, caption + ":", *text, MaxNameBytes);
+  if (a.Pressed != InputBox::Button::Ok) return;
+  *text = a.Text;
+  // The field takes its new text when it is active again.
+  ImGui::ClearActiveID();
 }
 
 }  // namespace
@@ -142,14 +171,24 @@ void WizardWindow::Run(ConnectionWizard& wizard) {
   // Presses that create, search or join, and may show a box, wait until the
   // frame is painted.
   std::deque<std::function<void()>> later;
+  ImGuiInputBox fieldBox(Owner{window.Window(), {}});
+  // The pad's frame shows from the pad's first press until a key is pressed.
+  bool padFocus = false;
   window.Run(
       [&](const ModalInput& input) {
         for (const SDL_Keysym& key : input.Keys) {
+          padFocus = false;
           if (key.sym == SDLK_ESCAPE) later.push_back([&] { wizard.PressCancel(); });
           else later.push_back([&wizard, k = DialogKeyOf(key)] { wizard.KeyDown(k); });
         }
+        for (const PadButton press : input.Pads) {
+          padFocus = true;
+          later.push_back([&wizard, &fieldBox, press] {
+            if (wizard.PadDown(press) == ConnectionWizard::PadResult::TypeText) TypeWithPicker(wizard, fieldBox);
+          });
+        }
         if (input.CloseBox || input.Quit) later.push_back([&] { wizard.PressCancel(); });
-        if (!wizard.Done()) DrawWizard(wizard, later);
+        if (!wizard.Done()) DrawWizard(wizard, later, padFocus);
         return !wizard.Done();
       },
       [&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/machinery/keyboard_map.h"
+#include "media/sdl/desktop_hints.h"
 
 namespace tl {
 
@@ -12,9 +13,7 @@ SdlDisplay::~SdlDisplay() {
 }
 
 bool SdlDisplay::Create(const std::string& caption, std::optional<PixelSize> stored) {
-  SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-  const PixelSize size = StartWindowSize({usable.w, usable.h}, stored);
+  const PixelSize size = StartWindowSize(UsableDesktop(), stored);
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.W, size.H,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_) SDL_SetWindowMinimumSize(window_, SmallestWindow.W, SmallestWindow.H);
