@@ -13,6 +13,7 @@
 #include "support/doubles.h"
 #include "support/front_end_doubles.h"
 #include "support/session_doubles.h"
+#include "dialog_video.h"
 #include "virtual_pad.h"
 
 namespace tl::ui {
@@ -25,14 +26,7 @@ constexpr auto A = SDL_CONTROLLER_BUTTON_A, B = SDL_CONTROLLER_BUTTON_B, X = SDL
                Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN, Right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
 constexpr Lean StickDown{SDL_CONTROLLER_AXIS_LEFTY, 30000}, StickLeft{SDL_CONTROLLER_AXIS_LEFTX, -30000};
 
-class PadDialogs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-  }
-  void TearDown() override { SDL_Quit(); }
-};
+using PadDialogs = test::DialogVideo;
 
 TEST_F(PadDialogs, TheSettingsDialog) {
   VirtualPad pad;

@@ -6,19 +6,16 @@
 
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/modal_window.h"
+#include "dialog_video.h"
 
 namespace tl::ui {
 namespace {
 
-class ScaledDialogs : public ::testing::Test {
+class ScaledDialogs : public test::DialogVideo {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
   void TearDown() override {
     unsetenv("GDK_SCALE");
-    SDL_Quit();
+    DialogVideo::TearDown();
   }
 };
 
@@ -54,12 +51,12 @@ Ink InkOf(SDL_Window* window) {
 }
 
 Ink TextAt(const char* scale) {
-  if (scale) setenv("GDK_SCALE", scale, 1);
+  setenv("GDK_SCALE", scale, 1);
   ModalWindow box("Tamberlock", 120, 40, Owner{});
   EXPECT_TRUE(box.Open());
   int w = 0, h = 0;
   SDL_GetWindowSize(box.Window(), &w, &h);
-  const int times = scale ? std::atoi(scale) : 1;
+  const int times = std::atoi(scale);
   EXPECT_EQ(w, 120 * times);
   EXPECT_EQ(h, 40 * times);
   box.Run([](const ModalInput&) {
@@ -70,7 +67,7 @@ Ink TextAt(const char* scale) {
 }
 
 TEST_F(ScaledDialogs, TheTextIsDrawnAtTheLargerSizeNotBlownUp) {
-  const Ink once = TextAt(nullptr);
+  const Ink once = TextAt("1");
   const Ink twice = TextAt("2");
   ASSERT_GE(once.Bottom, 0);
   ASSERT_GE(twice.Bottom, 0);

@@ -11,18 +11,12 @@
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/modal_window.h"
+#include "dialog_video.h"
 
 namespace tl::ui {
 namespace {
 
-class DialogVideo : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  void TearDown() override { SDL_Quit(); }
-};
+using test::DialogVideo;
 
 TEST_F(DialogVideo, AWindowPaintsTheClassicFaceInSoftwareAndTakesItsContextAlong) {
   ASSERT_EQ(ImGui::GetCurrentContext(), nullptr);
