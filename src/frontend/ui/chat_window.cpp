@@ -6,7 +6,6 @@
 #include "frontend/ui/modal_window.h"
 #include "frontend/ui/sdl_events.h"
 #include "frontend/ui/session_windows.h"
-#include "media/sdl/desktop_hints.h"
 
 namespace tl::ui {
 
@@ -32,7 +31,7 @@ ChatWindow::~ChatWindow() {
 void ChatWindow::Open() {
   if (!window_) {
     // The window keeps the scale it was made at.
-    scale_ = ScaleToFit(DesktopScale(), {width_, height_}, UsableDesktop());
+    scale_ = WindowScale(width_, height_);
     window_ = CreateDialogWindow(TChatform::Caption, InPixels(float(width_), scale_), InPixels(float(height_), scale_),
                                  WindowKind::Normal, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALWAYS_ON_TOP);
     sized_ = false;

@@ -28,6 +28,8 @@ SDL_Window* CreateDialogWindow(const std::string& caption, int width, int height
 
 int InPixels(float units, float scale) { return int(std::lround(units * scale)); }
 
+float WindowScale(int width, int height) { return ScaleToFit(DesktopScale(), {width, height}, UsableDesktop()); }
+
 DialogPainter::DialogPainter(SDL_Window* window, float scale) : window_(window), scale_(scale) {
   // The window's own surface, painted in software: no 3D pipeline is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -105,8 +107,7 @@ DialogWindow::~DialogWindow() {
 ModalWindow::ModalWindow(const std::string& caption, int width, int height, Owner owner)
     : owner_(std::move(owner)),
       previous_(ImGui::GetCurrentContext()),
-      window_(caption, width, height, WindowKind::Dialog, 0,
-              ScaleToFit(DesktopScale(), {width, height}, UsableDesktop())),
+      window_(caption, width, height, WindowKind::Dialog, 0, WindowScale(width, height)),
       width_(width),
       height_(height) {
   if (window_.Window() && owner_.Window) SDL_SetWindowModalFor(window_.Window(), owner_.Window);

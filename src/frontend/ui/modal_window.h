@@ -37,6 +37,10 @@ enum class WindowKind {
 
 // A length in the dialogs' own units as pixels of a window at `scale`.
 int InPixels(float units, float scale);
+// The scale of a new window of the program's own (not the game's) whose
+// client area is `width` x `height` in its own units: the desktop's, as far
+// as the screen holds the window.
+float WindowScale(int width, int height);
 
 // What paints a dialog window: a software renderer on the window's surface
 // and an ImGui context in the dialogs' look. Ready() is false when either
