@@ -32,7 +32,9 @@ TEST_F(PadDialogs, TheSettingsDialog) {
   VirtualPad pad;
   ASSERT_TRUE(pad.Attached()) << SDL_GetError();
   tl::test::MemoryStore registry;
+  tl::test::ScratchDir programDir;  // with no background picture
   GameState s;
+  s.ProgramDir = programDir.Str() + "/";
   SpriteList sprites;
   DisplaySettings display;
   // Multiplayer, then down past the background box to "Choose levels

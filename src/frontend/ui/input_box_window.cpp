@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "frontend/letter_picker.h"
@@ -55,6 +56,63 @@ bool DrawPicker(LetterPicker& picker, float width) {
   return clicked;
 }
 
+// The box's edit line and the letter picker that types into it.
+class TypedLine {
+ public:
+  TypedLine(const std::string& text, std::size_t maxBytes)
+      : buffer_(maxBytes + 1, '\0'), maxBytes_(maxBytes), picker_(text) {
+    text.copy(buffer_.data(), std::min(text.size(), maxBytes));
+  }
+  std::string Text() const { return buffer_.data(); }
+  // Typing goes to the line again after the picker had it.
+  void KeyTyped() { focus_ = focus_ || !active_; }
+  // A pad's press; the box's button it presses, if it presses one.
+  std::optional<InputBox::Button> Pad(PadButton p) {
+    switch (p) {
+      case PadButton::A: return PressPicked() ? std::optional(InputBox::Button::Ok) : std::nullopt;
+      case PadButton::X: Edit(LetterPicker::TakeBack); break;
+      case PadButton::Y: picker_.ToggleCapitals(); break;
+      case PadButton::Start: return InputBox::Button::Ok;
+      case PadButton::B: return InputBox::Button::Cancel;
+      default: picker_.Move(p); break;
+    }
+    return std::nullopt;
+  }
+  // The line, and the picker below it where it is offered; true when the
+  // picker's OK was clicked.
+  bool Draw(const Rect& line, float width, bool picking) {
+    ImGui::SetCursorScreenPos(ImVec2(line.X, line.Y));
+    ImGui::SetNextItemWidth(line.W);
+    // The whole starting text is selected, so typing replaces it.
+    if (focus_) ImGui::SetKeyboardFocusHere();
+    focus_ = false;
+    ImGui::InputText("##name", buffer_.data(), buffer_.size(), ImGuiInputTextFlags_AutoSelectAll);
+    active_ = ImGui::IsItemActive();
+    EditFrame(line);
+    return picking && DrawPicker(picker_, width) && PressPicked();
+  }
+
+ private:
+  // The line shows what the picker typed once the line lets go of its own copy.
+  void Edit(const std::function<void(std::string&)>& change) {
+    if (active_) ImGui::ClearActiveID();
+    std::string typed = buffer_.data();
+    change(typed);
+    std::fill(buffer_.begin(), buffer_.end(), '\0');
+    typed.copy(buffer_.data(), std::min(typed.size(), maxBytes_));
+  }
+  bool PressPicked() {
+    bool done = false;
+    Edit([&](std::string& t) { done = picker_.Press(t, maxBytes_); });
+    return done;
+  }
+
+  std::vector<char> buffer_;
+  std::size_t maxBytes_;
+  LetterPicker picker_;
+  bool focus_ = true, active_ = false;
+};
+
 }  // namespace
 
 int InputBoxWidth(const std::string& caption) { return std::max(BoxWidth, int(std::ceil(WidthForCaption(caption)))); }
@@ -63,7 +121,8 @@ InputBox::Answer ImGuiInputBox::Ask(const std::string& caption, const std::strin
                                     std::size_t maxBytes) {
   ModalWindow window(caption, BoxWidth, BoxHeight, owner_);
   if (!window.Open()) return {};
-  // The box is as wide as its caption needs, so the title bar shows it whole.
+  // The box is as wide as its caption needs, so the title bar shows it whole;
+  // it grows for the picker where a pad is plugged in, or once one is used.
   const float width = float(InputBoxWidth(caption));
   bool picking = false;
   const auto offerPicker = [&](bool offer) {
@@ -71,63 +130,29 @@ InputBox::Answer ImGuiInputBox::Ask(const std::string& caption, const std::strin
     window.Resize(int(width), BoxHeight + int(offer ? PickerRoom : 0));
   };
   offerPicker(window.PadsPlugged());
-  std::vector<char> buffer(maxBytes + 1, '\0');
-  text.copy(buffer.data(), std::min(text.size(), maxBytes));
-  LetterPicker picker(text);
+  TypedLine line(text, maxBytes);
   Answer answer;
-  bool focusField = true, fieldActive = false, done = false;
   const auto press = [&](Button b) {
-    if (done) return;
-    answer.Pressed = b;
-    done = true;
-  };
-  // The picker types into the line; the line shows it once it lets go.
-  const auto edit = [&](const std::function<void(std::string&)>& change) {
-    if (fieldActive) ImGui::ClearActiveID();
-    std::string typed = buffer.data();
-    change(typed);
-    std::fill(buffer.begin(), buffer.end(), '\0');
-    typed.copy(buffer.data(), std::min(typed.size(), maxBytes));
-  };
-  const auto pressPicked = [&] {
-    edit([&](std::string& t) {
-      if (picker.Press(t, maxBytes)) press(Button::Ok);
-    });
+    if (answer.Pressed == Button::Unavailable) answer.Pressed = b;
   };
   window.Run([&](const ModalInput& input) {
-    if (input.Quit) press(Button::Unavailable);
+    // The program is being ended: no answer.
+    if (input.Quit) return false;
     for (const SDL_Keysym& key : input.Keys) {
       if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) press(Button::Ok);
       if (key.sym == SDLK_ESCAPE) press(Button::Cancel);
-      // Typing goes to the line again after the picker had it.
-      if (!fieldActive) focusField = true;
+      line.KeyTyped();
     }
     for (const PadButton p : input.Pads) {
       if (!picking) offerPicker(true);
-      switch (p) {
-        case PadButton::A: pressPicked(); break;
-        case PadButton::X: edit(LetterPicker::TakeBack); break;
-        case PadButton::Y: picker.ToggleCapitals(); break;
-        case PadButton::Start: press(Button::Ok); break;
-        case PadButton::B: press(Button::Cancel); break;
-        default: picker.Move(p); break;
-      }
+      if (const auto b = line.Pad(p)) press(*b);
     }
     if (input.CloseBox) press(Button::Cancel);
-    if (done) return false;
+    if (answer.Pressed != Button::Unavailable) return false;
 
     Label(Margin, 13, prompt);
-    const Rect line{Margin, EditY, width - 2 * Margin, EditHeight};
-    ImGui::SetCursorScreenPos(ImVec2(line.X, line.Y));
-    ImGui::SetNextItemWidth(line.W);
-    // The whole starting text is selected, so typing replaces it.
-    if (focusField) ImGui::SetKeyboardFocusHere();
-    focusField = false;
-    ImGui::InputText("##name", buffer.data(), buffer.size(), ImGuiInputTextFlags_AutoSelectAll);
-    fieldActive = ImGui::IsItemActive();
-    EditFrame(line);
+    if (line.Draw({Margin, EditY, width - 2 * Margin, EditHeight}, width, picking)) press(Button::Ok);
     const float buttonY = ButtonY + (picking ? PickerRoom : 0);
-    if (picking && DrawPicker(picker, width)) pressPicked();
     const float buttons = (width - 2 * ButtonWidth - ButtonGap) / 2;
     if (PushButton("##ok", {buttons, buttonY, ButtonWidth, ButtonHeight}, "OK", false, true)) press(Button::Ok);
     if (PushButton("##cancel", {buttons + ButtonWidth + ButtonGap, buttonY, ButtonWidth, ButtonHeight}, "Cancel",
@@ -135,7 +160,7 @@ InputBox::Answer ImGuiInputBox::Ask(const std::string& caption, const std::strin
       press(Button::Cancel);
     return true;
   });
-  answer.Text = buffer.data();
+  answer.Text = line.Text();
   return answer;
 }
 
