@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 
 #include "levels/block_kinds.h"
+#include "levels/ground_ways.h"
 
 namespace tl {
 
@@ -17,18 +17,20 @@ PlaceBox BoxOf(const LevelBlock& b) {
   return {b.X, b.Y, BlockKinds[b.Kind].Width, BlockKinds[b.Kind].Height};
 }
 
-// A block's edges may lie anywhere a file puts them, so the arithmetic is wide.
-bool OnField(const PlaceBox& b) {
-  return b.X >= 0 && b.Y >= 0 && std::int64_t(b.X) + b.Width <= FieldWidth &&
-         std::int64_t(b.Y) + b.Height <= FieldHeight;
-}
-
 void CheckRecord(const LevelData& level, std::vector<LevelProblem>& out) {
+  const std::string longer = " is longer than the " + std::to_string(MaxLevelTextBytes) + " bytes a level keeps";
   if (level.Name.empty()) out.push_back({"the level has no name", {}});
+  if (level.Name.size() > MaxLevelTextBytes) out.push_back({"the name" + longer, {}});
   if (level.Difficulty.empty()) out.push_back({"the level has no difficulty text", {}});
+  if (level.Difficulty.size() > MaxLevelTextBytes) out.push_back({"the difficulty text" + longer, {}});
   bool anyEnemy = false;
   for (std::size_t k = 0; k < TankCountKeys.size(); ++k) {
-    if (level.Tanks[k] < 0) out.push_back({std::string(TankCountKeys[k]) + " is below 0", {}});
+    const std::string key = TankCountKeys[k];
+    if (level.Tanks[k] < 0) out.push_back({key + " is below 0", {}});
+    if (level.Tanks[k] > MaxTanksOfKind)
+      out.push_back({key + " is " + std::to_string(level.Tanks[k]) + ": the game plays at most " +
+                         std::to_string(MaxTanksOfKind) + " tanks of a kind",
+                     {}});
     anyEnemy |= level.Tanks[k] > 0;
   }
   if (!anyEnemy) out.push_back({"no enemy ever enters, so the level can never be won", {}});
@@ -42,7 +44,7 @@ void CheckBlock(const LevelBlock& b, const std::vector<PlaceBox>& wall, std::vec
   }
   const std::string kind = BlockKinds[b.Kind].Name;
   const std::int32_t grid = b.Kind == BlockBrick ? BrickSize : TileSize;
-  if (!OnField(box))
+  if (!BoxOnField(box))
     out.push_back({kind + " lies outside the field", box});
   else if (b.X % grid != 0 || b.Y % grid != 0)
     out.push_back({kind + " is off the " + std::to_string(grid) + "-pixel grid", box});
@@ -68,62 +70,13 @@ void CheckHomeWall(const LevelData& level, const std::vector<PlaceBox>& wall, st
   }
 }
 
-// The field in brick-sized cells; a tank covers two by two of them and moves
-// a cell at a time. Blocks lie on this grid, so a tank that can pass between
-// two cell positions can stand on both.
-constexpr std::int32_t Columns = FieldWidth / BrickSize, Rows = FieldHeight / BrickSize;
-using CellMap = std::array<bool, std::size_t(Columns * Rows)>;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-// Cells that stone, brick or water covers, even in part: what stops a tank on the ground.
-CellMap StoppingCells(const LevelData& level) {
-  CellMap stops{};
-  for (std::size_t i = 0; i < BuiltBlocks(level); ++i) {
-    const LevelBlock& b = level.Blocks[i];
-    if (b.Kind != BlockStone && b.Kind != BlockBrick && b.Kind != BlockWater) continue;
-    const PlaceBox box = BoxOf(b);
-    const std::int64_t c0 = std::max<std::int64_t>(FloorDiv(box.X, BrickSize), 0);
-    const std::int64_t c1 = std::min<std::int64_t>(FloorDiv(std::int64_t(box.X) + box.Width - 1, BrickSize), Columns - 1);
-    const std::int64_t r0 = std::max<std::int64_t>(FloorDiv(box.Y, BrickSize), 0);
-    const std::int64_t r1 = std::min<std::int64_t>(FloorDiv(std::int64_t(box.Y) + box.Height - 1, BrickSize), Rows - 1);
-    for (std::int64_t r = r0; r <= r1; ++r)
-      for (std::int64_t c = c0; c <= c1; ++c) stops[std::size_t(r * Columns + c)] = true;
-  }
-  return stops;
-}
-
-// Top-left cells a 40 x 40 tank on the ground can reach from its start.
-CellMap Reachable(const CellMap& stops, const PlaceBox& start) {
-  const auto free = [&](std::int32_t c, std::int32_t r) {
-    if (c < 0 || r < 0 || c > Columns - 2 || r > Rows - 2) return false;
-    for (std::int32_t dr = 0; dr < 2; ++dr)
-      for (std::int32_t dc = 0; dc < 2; ++dc)
-        if (stops[std::size_t((r + dr) * Columns + c + dc)]) return false;
-    return true;
-  };
-  CellMap seen{};
-  std::deque<std::pair<std::int32_t, std::int32_t>> todo{{start.X / BrickSize, start.Y / BrickSize}};
-  seen[std::size_t(todo.front().second * Columns + todo.front().first)] = true;
-  while (!todo.empty()) {
-    const auto [c, r] = todo.front();
-    todo.pop_front();
-    for (const auto& [nc, nr] : {std::pair{c - 1, r}, std::pair{c + 1, r}, std::pair{c, r - 1}, std::pair{c, r + 1}}) {
-      if (!free(nc, nr) || seen[std::size_t(nr * Columns + nc)]) continue;
-      seen[std::size_t(nr * Columns + nc)] = true;
-      todo.emplace_back(nc, nr);
-    }
-  }
-  return seen;
-}
-
 void CheckWays(const LevelData& level, std::vector<LevelProblem>& out) {
   const CellMap stops = StoppingCells(level);
   const std::array<CellMap, 2> reach{Reachable(stops, FixedPlaces[FirstPlayerStart].Box),
                                      Reachable(stops, FixedPlaces[FirstPlayerStart + 1].Box)};
   for (std::size_t e = 0; e < EntryPointCount; ++e) {
     const PlaceBox& entry = FixedPlaces[e].Box;
-    const std::size_t cell = std::size_t((entry.Y / BrickSize) * Columns + entry.X / BrickSize);
+    const std::size_t cell = std::size_t((entry.Y / BrickSize) * WayColumns + entry.X / BrickSize);
     const bool first = reach[0][cell], second = reach[1][cell];
     if (!first && !second)
       out.push_back({"no way on the ground from either player's start to this entry point", entry});

@@ -12,6 +12,14 @@
 
 namespace tl {
 
+// What the game can play of a level's record. A count of one kind of enemy
+// goes up to 999: the results screen has room for three digits a count, and
+// a thousand enemies of a kind already make a level of hours. Names and
+// difficulty texts go up to 200 bytes, as the editor keeps them: the intro
+// and the results screen show one line of each.
+inline constexpr std::int32_t MaxTanksOfKind = 999;
+inline constexpr std::size_t MaxLevelTextBytes = 200;
+
 struct LevelProblem {
   std::string Text;
   std::optional<PlaceBox> Place;  // none for a problem of the level record

@@ -47,16 +47,19 @@ LevelReadResult ReadLevelData(const IniFile& ini) {
   return r;
 }
 
+void CutToWholeCharacters(std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return;
+  std::size_t cut = maxBytes;
+  // Not inside a character: continuation bytes are 10xxxxxx.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+}
+
 std::string LevelFileSafeText(const std::string& text) {
   std::string out;
   for (char c : text)
     if (c != '\n' && c != '\0') out += c;
-  if (out.size() > IniFile::MaxValueLength) {
-    std::size_t cut = IniFile::MaxValueLength;
-    // Not inside a character: continuation bytes are 10xxxxxx.
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-    out.resize(cut);
-  }
+  CutToWholeCharacters(out, IniFile::MaxValueLength);
   // The reader drops a line's closing carriage return and the blanks around a value.
   std::size_t begin = 0, end = out.size();
   while (begin < end && IsBlank(out[begin])) ++begin;

@@ -44,6 +44,9 @@ struct LevelReadResult {
 // reader's size limit bounds the count.
 LevelReadResult ReadLevelData(const IniFile& ini);
 
+// Cuts a text to at most maxBytes bytes, between whole UTF-8 characters.
+void CutToWholeCharacters(std::string& text, std::size_t maxBytes);
+
 // A text the level file reader gives back unchanged: no line feeds or zero
 // bytes, no blanks at either end nor a carriage return at its end, at most as
 // long as the reader takes (cut between whole UTF-8 characters).

@@ -96,6 +96,18 @@ TEST(LevelChecker, NamesEachProblemWithItsPlace) {
        {"the level has no name", "the level has no difficulty text", "LargeTanks is below 0",
         "no enemy ever enters, so the level can never be won"}},
       {"smart tanks alone make a level", [](LevelData& l) { l.Tanks = {0, 0, 0, 0, 2}; }, {}},
+      {"more tanks of a kind than the game plays",
+       [](LevelData& l) { l.Tanks = {999, 1000, 0, 0, 2147483647}; },
+       {"LargeTanks is 1000: the game plays at most 999 tanks of a kind",
+        "SmartTanks is 2147483647: the game plays at most 999 tanks of a kind"}},
+      {"texts longer than a level keeps", [](LevelData& l) {
+         l.Name = std::string(100'000, 'n');
+         l.Difficulty = std::string(201, 'd');
+       },
+       {"the name is longer than the 200 bytes a level keeps",
+        "the difficulty text is longer than the 200 bytes a level keeps"}},
+      {"texts of 200 bytes", [](LevelData& l) { l.Name = std::string(200, 'n'); l.Difficulty = std::string(200, 'd'); },
+       {}},
   };
   for (const CheckCase& c : cases) {
     LevelData level = Walled();
