@@ -26,6 +26,7 @@
 #include "play/two_player.h"
 #include "frontend/ui/demo_player.h"
 #include "frontend/startup/window_settings.h"
+#include "levels/level_files.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/sdl/bmp_reader.h"
@@ -121,13 +122,14 @@ int main(int argc, char** argv) {
     std::printf("%s\n", tl::ProgramVersionText);
     return 0;
   }
-  // Checking a level needs no display: it is done before SDL starts.
-  if (options.CheckLevel) return tl::CheckLevelFile(*options.CheckLevel, std::cout, std::cerr);
-  // A folder of levels is taken from the working directory, and must be there.
+  // Checking a level or a pack needs no display: it is done before SDL starts.
+  if (options.CheckLevel) return tl::CheckLevelPath(*options.CheckLevel, std::cout, std::cerr);
+  // A folder of levels is taken from the working directory, and must be there with its first level.
   if (options.LevelsDir) {
     std::error_code ec;
     const tl::LevelsFolder levels =
-        tl::ChooseLevelsFolder(*options.LevelsDir, std::filesystem::current_path(ec).string(), tl::IsFolder);
+        tl::ChooseLevelsFolder(*options.LevelsDir, std::filesystem::current_path(ec).string(), tl::IsFolder,
+                               tl::LevelFileExists);
     if (!levels.Error.empty()) {
       std::fprintf(stderr, "tamberlock: %s\n", levels.Error.c_str());
       return 2;
@@ -215,7 +217,7 @@ int main(int argc, char** argv) {
     // choice opens the session through the wizard.
     const tl::PlayChoice choice =
         tl::ui::ShowSettingsDialog(registry, {form.S, sprites, form.DXDraw, tl::ReadBmp}, SkipSettingsDialog(options),
-                                   {tl::PacksDirectory(std::getenv), options.LevelsDir.has_value()});
+                                   {tl::PacksDirectory(std::getenv), options.LevelsDir});
     if (choice == tl::PlayChoice::ThisComputer) tl::StartTwoPlayersHere(form.G);
     if (choice == tl::PlayChoice::Network) {
       std::vector<tl::SessionProvider*> offered;

@@ -71,10 +71,16 @@ PlayType::PlayType(Store& registry, SettingsTarget target, PackSettings packs)
   Packs = ListPacks(packSettings_.PacksDir);
   storedPack_ = RegistryRead(registry_, "LevelPack");
   const auto found = std::find(Packs.begin(), Packs.end(), storedPack_);
-  if (found != Packs.end()) ComboBox2 = std::int32_t(found - Packs.begin()) + 1;
+  if (found != Packs.end() && !packSettings_.LevelsDir) ComboBox2 = std::int32_t(found - Packs.begin()) + 1;
 }
 
 std::vector<std::string> PlayType::PackItems() const {
+  // The folder the command line gave is what will be played.
+  if (packSettings_.LevelsDir) {
+    const std::filesystem::path dir = std::filesystem::path(*packSettings_.LevelsDir).lexically_normal();
+    const std::string name = (dir.has_filename() ? dir : dir.parent_path()).filename().string();
+    return {"Folder: " + (name.empty() ? dir.string() : name)};
+  }
   std::vector<std::string> items{ShippedLevels};
   items.insert(items.end(), Packs.begin(), Packs.end());
   return items;
@@ -83,7 +89,7 @@ std::vector<std::string> PlayType::PackItems() const {
 bool PlayType::Enabled(PlayTypeControl control) const {
   if (control == C::CheckBox1) return CheckBox1Enabled;
   // With nothing to choose, or the levels given on the command line, the list rests.
-  if (control == C::ComboBox2) return !Packs.empty() && !packSettings_.LevelsDirGiven;
+  if (control == C::ComboBox2) return !Packs.empty() && !packSettings_.LevelsDir;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,12 @@ struct SettingsTarget {
   PictureLoader LoadPicture;
 };
 
-// Where the player's level packs are found, and whether the command line chose
-// the levels already (then no pack is applied).
+// Where the player's level packs are found, and the folder the command line
+// chose for the levels, if it did (then no pack is applied, and the resting
+// list names that folder).
 struct PackSettings {
   std::string PacksDir;
-  bool LevelsDirGiven = false;
+  std::optional<std::string> LevelsDir;
 };
 
 // The dialog's controls in tab order.
@@ -73,7 +75,8 @@ class PlayType {
   bool CheckBox1Enabled = false;
   std::int32_t RadioGroup2 = 1;  // bit count
   std::int32_t ComboBox1 = -1;   // enemy tanks at once
-  // The level pack: 0 the shipped levels, then the packs found, by name.
+  // The level pack: 0 the shipped levels, then the packs found, by name; or
+  // the one folder the command line gave.
   std::vector<std::string> Packs;
   std::int32_t ComboBox2 = 0;
   std::vector<std::string> PackItems() const;

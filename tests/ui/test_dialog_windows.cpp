@@ -51,6 +51,16 @@ TEST_F(DialogVideo, BoxesAreAsWideAsTheirCaptionsNeed) {
   EXPECT_EQ(InputBoxWidth("Tamberlock"), 270) << "a short caption keeps the usual width";
 }
 
+TEST_F(DialogVideo, TheFontDrawsTheSymbolsPlayersPutInNames) {
+  DialogWindow window("Tamberlock", 300, 100, WindowKind::Dialog);
+  ASSERT_TRUE(window.Open());
+  InContext in(window.Context());
+  ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+  // A tick, a star, an arrow, a box corner, a dash and a few letters beyond ASCII.
+  for (const ImWchar c : {0x2713, 0x2605, 0x2192, 0x250C, 0x2014, 0x00E9, 0x03A9, 0x0416})
+    EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << int(c) << " would show as '?'";
+}
+
 TEST_F(DialogVideo, WhatABoxUncoversOfTheGameWindowIsPaintedAgain) {
   SDL_Window* game = SDL_CreateWindow("Tamberlock", 0, 0, 640, 480, 0);
   ASSERT_NE(game, nullptr);

@@ -9,17 +9,14 @@
 
 namespace tl {
 
-int CheckLevelFile(const std::string& path, std::ostream& out, std::ostream& err) {
+LevelFileReport CheckLevelFileReport(const std::string& path) {
+  LevelFileReport report;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    err << path << ": no level file there\n";
-    return CheckLevelUnreadable;
+  if (!std::filesystem::is_regular_file(path, ec) || !std::ifstream(path, std::ios::binary)) {
+    report.Unreadable = true;
+    return report;
   }
-  if (!std::ifstream(path, std::ios::binary)) {
-    err << path << ": cannot be read\n";
-    return CheckLevelUnreadable;
-  }
-  std::vector<std::string> lines;
+  std::vector<std::string>& lines = report.Lines;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (!ec && size > IniFile::MaxFileBytes)
     lines.push_back("the file is larger than the " + std::to_string(IniFile::MaxFileBytes) +
@@ -27,16 +24,33 @@ int CheckLevelFile(const std::string& path, std::ostream& out, std::ostream& err
   const IniFile ini = IniFile::Read(path);
   if (!ini.HasSection("LevelInfo"))
     lines.push_back("no [LevelInfo] section: the game plays the file as \"Default\" with 21 enemies");
-  const LevelReadResult read = ReadLevelData(ini);
+  LevelReadResult read = ReadLevelData(ini);
   if (!read.Error.empty()) {
     // The game stops reading where the number is malformed, and so does the check.
     lines.push_back(read.Error);
-  } else {
-    for (const LevelProblem& p : CheckLevel(read.Level)) lines.push_back(ProblemLine(p));
+    return report;
   }
-  for (const std::string& line : lines) out << path << ": " << line << "\n";
-  if (lines.empty()) out << path << ": sound, " << read.Level.Blocks.size() << " blocks\n";
-  return lines.empty() ? CheckLevelSound : CheckLevelProblems;
+  for (const LevelProblem& p : CheckLevel(read.Level)) lines.push_back(ProblemLine(p));
+  report.Level = std::move(read.Level);
+  return report;
+}
+
+int CheckLevelFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  const LevelFileReport report = CheckLevelFileReport(path);
+  if (report.Unreadable) {
+    std::error_code ec;
+    err << path << (std::filesystem::is_regular_file(path, ec) ? ": cannot be read\n" : ": no level file there\n");
+    return CheckLevelUnreadable;
+  }
+  for (const std::string& line : report.Lines) out << path << ": " << line << "\n";
+  if (report.Lines.empty()) out << path << ": sound, " << report.Level->Blocks.size() << " blocks\n";
+  return report.Lines.empty() ? CheckLevelSound : CheckLevelProblems;
+}
+
+int CheckLevelPath(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return CheckPackFolder(path, out, err);
+  return CheckLevelFile(path, out, err);
 }
 
 }  // namespace tl

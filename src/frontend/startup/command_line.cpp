@@ -36,8 +36,9 @@ const std::vector<Option>& Options() {
          c.EditFile = v;
        }},
       {{"--check-level", "FILE", false,
-        "Check the level file FILE, print each problem with its place and exit: 0 sound, 1 problems, "
-        "2 unreadable."},
+        "Check the level file FILE, or every level of the folder FILE and the pack they make (gaps in the "
+        "numbering, files never read, shared names); print each problem with its place and exit: 0 sound, "
+        "1 problems, 2 unreadable."},
        Takes::Value, [](CommandLine& c, const auto& v) { c.CheckLevel = *v; }},
       {{"--record", "FILE", false, "Write the game into FILE, a script that tamberlock-sim plays again."},
        Takes::Value, [](CommandLine& c, const auto& v) { c.RecordFile = *v; }},

@@ -27,9 +27,12 @@ bool IsFolder(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
-LevelsFolder ChooseLevelsFolder(const std::string& given, const std::string& workingDir, const FolderTest& isFolder) {
+LevelsFolder ChooseLevelsFolder(const std::string& given, const std::string& workingDir, const FolderTest& isFolder,
+                                const FolderTest& isFile) {
   const std::string dir = AsFolder(std::filesystem::path(workingDir) / given);
   if (given.empty() || !isFolder(dir)) return {"", "no folder '" + given + "' for the level files"};
+  if (!isFile(dir + "level1.tlv"))
+    return {"", "no level1.tlv in '" + given + "': the game plays a folder's levels from level1.tlv on"};
   return {dir, ""};
 }
 

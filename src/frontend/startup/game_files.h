@@ -24,10 +24,12 @@ bool IsFolder(const std::string& path);
 
 // The folder a player names for the level files, absolute and ending in '/',
 // so it keeps its meaning whatever the working directory becomes. Error is
-// one line when the path names no folder.
+// one line when the path names no folder, or a folder without level1.tlv
+// (the game would play a made-up level in its place).
 struct LevelsFolder {
   std::string Dir, Error;
 };
-LevelsFolder ChooseLevelsFolder(const std::string& given, const std::string& workingDir, const FolderTest& isFolder);
+LevelsFolder ChooseLevelsFolder(const std::string& given, const std::string& workingDir, const FolderTest& isFolder,
+                                const FolderTest& isFile);
 
 }  // namespace tl

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "support/front_end_doubles.h"
 
@@ -69,6 +72,72 @@ TEST(CheckLevel, AFileLargerThanTheGameReadsIsAProblem) {
   const CheckRun big = Check(dir.Str() + "/big.tlv");
   EXPECT_EQ(big.Status, CheckLevelProblems);
   EXPECT_EQ(big.Out, dir.Str() + "/big.tlv: the file is larger than the 1048576 bytes the game reads of it\n");
+}
+
+// A pack: file names and their texts, in a folder of its own.
+struct PackCase {
+  const char* What;
+  std::vector<std::pair<std::string, std::string>> Files;
+  int Status;
+  std::vector<std::string> Lines;  // "DIR" stands for the folder
+};
+
+std::string Level(const std::string& name) { return "[LevelInfo]\nName=" + name + "\n" + WalledHome; }
+
+TEST(CheckLevel, APackIsCheckedAsTheGamePlaysIt) {
+  const PackCase cases[] = {
+      {"a sound pack", {{"level1.tlv", Level("One")}, {"level2.tlv", Level("Two")}, {"notes.txt", "x"}}, 0,
+       {"DIR: a sound pack of 2 levels"}},
+      {"a gap", {{"level1.tlv", Level("One")}, {"level3.tlv", Level("Three")}}, 1,
+       {"DIR: level 2 is missing: level 3 and later are never played"}},
+      {"a wider gap", {{"level1.tlv", Level("One")}, {"level4.tlv", Level("Four")}, {"level6.tlv", Level("Six")}}, 1,
+       {"DIR: level 2 is missing: level 4 and later are never played"}},
+      {"no first level", {{"level2.tlv", Level("Two")}}, 1,
+       {"DIR: level 1 is missing: the game plays no level of this folder"}},
+      {"nothing", {{"readme", "x"}}, 1,
+       {"DIR: no level files here: the game plays level1.tlv, level2.tlv, ... of a folder"}},
+      {"shared names",
+       {{"level1.tlv", Level("Castle")}, {"level2.tlv", Level("Moat")}, {"level3.tlv", Level("Castle")},
+        {"level4.tlv", Level("Moat")}, {"level5.tlv", Level("Castle")}},
+       1,
+       {"DIR: levels 1, 3 and 5 are all named \"Castle\"", "DIR: levels 2 and 4 are both named \"Moat\""}},
+      {"names the game never reads",
+       {{"level1.tlv", Level("One")}, {"Level2.tlv", Level("Two")}, {"level02.tlv", Level("Two")},
+        {"level3.TLV", Level("Three")}},
+       1,
+       {"DIR/Level2.tlv: the game never reads this file: level files are named level1.tlv, level2.tlv, ...",
+        "DIR/level02.tlv: the game never reads this file: level files are named level1.tlv, level2.tlv, ...",
+        "DIR/level3.TLV: the game never reads this file: level files are named level1.tlv, level2.tlv, ..."}},
+      {"a level with a problem",
+       {{"level1.tlv", Level("One")}, {"level2.tlv", Level("Two") + "[Wall10]\nWallType=1\nTop=60\nLeft=100\n"}}, 1,
+       {"DIR/level2.tlv: 100, 60: stone is off the 40-pixel grid"}},
+      {"a malformed level", {{"level1.tlv", "[LevelInfo]\nName=A\nFastTanks=lots\n"}}, 1,
+       {"DIR/level1.tlv: [LevelInfo] FastTanks: 'lots' is not a valid integer value"}},
+  };
+  for (const PackCase& c : cases) {
+    test::ScratchDir dir;
+    std::filesystem::create_directory(dir.Path() / "pack");
+    for (const auto& [name, text] : c.Files) dir.Write("pack/" + name, text);
+    std::ostringstream out, err;
+    const std::string folder = dir.Str() + "/pack";
+    EXPECT_EQ(CheckLevelPath(folder + "/", out, err), c.Status) << c.What;
+    std::string expected;
+    for (std::string line : c.Lines) expected += line.replace(0, 3, folder) + "\n";
+    EXPECT_EQ(out.str(), expected) << c.What;
+    EXPECT_EQ(err.str(), "") << c.What;
+  }
+}
+
+TEST(CheckLevel, AFolderNamedLikeALevelIsNoLevel) {
+  test::ScratchDir dir;
+  dir.Write("pack/level1.tlv", Level("One"));
+  dir.Write("pack/level3.tlv", Level("Three"));
+  std::filesystem::create_directory(dir.Path() / "pack" / "level2.tlv");
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckLevelPath(dir.Str() + "/pack", out, err), CheckLevelProblems);
+  EXPECT_EQ(out.str(), dir.Str() + "/pack: level 2 is missing: level 3 and later are never played\n");
+  std::ostringstream none, noneErr;
+  EXPECT_EQ(CheckLevelPath(dir.Str() + "/nothing", none, noneErr), CheckLevelUnreadable);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ TEST(GameFiles, FoundBesideTheProgramOrInTheInstalledShareFolder) {
   for (const Case& c : cases) EXPECT_EQ(GameFilesDir(c.programDir, Disk(c.folders)), c.expected) << c.programDir;
 }
 
-TEST(GameFiles, LevelsFolderIsMadeAbsoluteAndMustExist) {
-  const FolderTest disk = Disk({"/home/p/packs/mine/", "/srv/levels/"});
+TEST(GameFiles, LevelsFolderIsMadeAbsoluteAndMustExistWithItsFirstLevel) {
+  const FolderTest disk = Disk({"/home/p/packs/mine/", "/srv/levels/", "/srv/empty/", "/srv/later/"});
+  const FolderTest files = Disk({"/home/p/packs/mine/level1.tlv", "/srv/levels/level1.tlv", "/srv/later/level2.tlv"});
   struct Case {
     const char* given;
     const char* expected;  // empty: refused
@@ -46,14 +47,17 @@ TEST(GameFiles, LevelsFolderIsMadeAbsoluteAndMustExist) {
       {"packs/mine", "/home/p/packs/mine/"},       {"./packs/mine/", "/home/p/packs/mine/"},
       {"../p/packs/mine", "/home/p/packs/mine/"},  {"/srv/levels", "/srv/levels/"},
       {"/srv/levels/", "/srv/levels/"},            {"packs/nothing", ""},
-      {"", ""},
+      {"", ""},                                    {"/srv/empty", ""},
+      {"/srv/later", ""},
   };
   for (const Case& c : cases) {
-    const LevelsFolder chosen = ChooseLevelsFolder(c.given, "/home/p", disk);
+    const LevelsFolder chosen = ChooseLevelsFolder(c.given, "/home/p", disk, files);
     EXPECT_EQ(chosen.Dir, c.expected) << c.given;
     EXPECT_EQ(chosen.Error.empty(), *c.expected != '\0') << c.given;
     EXPECT_EQ(chosen.Error.find('\n'), std::string::npos);
   }
+  EXPECT_EQ(ChooseLevelsFolder("/srv/empty", "/home/p", disk, files).Error,
+            "no level1.tlv in '/srv/empty': the game plays a folder's levels from level1.tlv on");
 }
 
 // Run by the install test on the installed tree (TL_INSTALLED_PREFIX): the

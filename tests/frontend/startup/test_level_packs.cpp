@@ -72,7 +72,9 @@ struct PackRig {
     Dir.Write("packs/Big/level2.tlv", "[LevelInfo]\n");
     Dir.Write("packs/Small/level1.tlv", "[LevelInfo]\n");
   }
-  PlayType Open(bool levelsGiven = false) { return PlayType(Registry, {S, Sprites, DXDraw, {}}, {Packs, levelsGiven}); }
+  PlayType Open(std::optional<std::string> levelsGiven = {}) {
+    return PlayType(Registry, {S, Sprites, DXDraw, {}}, {Packs, levelsGiven});
+  }
 };
 
 TEST(LevelPacks, TheDialogOffersThePacksBesideTheShippedLevels) {
@@ -118,8 +120,10 @@ TEST(LevelPacks, TheListRestsWithNothingToChooseOrLevelsFromTheCommandLine) {
   PackRig given;
   given.Registry.Set("LevelPack", "Big");
   given.S.LevelsDir = "/somewhere/";
-  PlayType d = given.Open(true);
+  PlayType d = given.Open("/somewhere/");
   EXPECT_FALSE(d.Enabled(C::ComboBox2));
+  EXPECT_EQ(d.PackItems(), std::vector<std::string>{"Folder: somewhere"}) << "the folder that will be played";
+  EXPECT_EQ(d.ComboBox2, 0) << "not the stored pack's name";
   d.Focus = C::ComboBox1;
   d.KeyDown(DialogKey::Tab);
   EXPECT_EQ(d.Focus, C::BitBtn1) << "Tab passes over a resting list";
