@@ -16,7 +16,7 @@ case "$mode" in
 esac
 # What the game needs to be built; the tests need more.
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev fonts-comic-neue libimgui-dev libenet-dev
-          libstb-dev fonts-dejavu-core)
+          libstb-dev libzip-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
              desktop-file-utils appstream groff-base dpkg-dev lintian)

@@ -1,6 +1,7 @@
 #include "editor/field_picture.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/paint_frame.h"
 #include "levels/block_kinds.h"
@@ -26,6 +27,40 @@ void FieldPainter::Paint(const LevelData& level, Surface& surface) {
     surface.Draw(TankSprite(tank), FixedPlaces[i].Box.X, FixedPlaces[i].Box.Y);
   }
   PaintUpperLayer(map_, surface);
+}
+
+const Picture& PictureResizer::Resize(const Picture& picture, PixelSize to) {
+  if (out_.Width != to.W || out_.Height != to.H) out_ = Picture(std::max(to.W, 0), std::max(to.H, 0));
+  if (out_.Empty() || picture.Empty()) return out_;
+  scaler_.SetSizes({picture.Width, picture.Height}, to);
+  scaler_.Paint(picture.Pixels.data(), std::size_t(picture.Width), {0, 0, to.W, to.H}, out_.Pixels.data(),
+                std::size_t(to.W));
+  return out_;
+}
+
+LevelPictures::LevelPictures() { MakeSprites(sprites_); }
+
+const Picture& LevelPictures::Paint(const LevelData& level) {
+  painter_.Paint(level, surface_);
+  return surface_.Back();
+}
+
+Picture PalettePicture(const SpriteList& sprites, int tool) {
+  Picture p(TileSize, TileSize);
+  static constexpr int Items[] = {SprSten, SprSkog, SprVatten, SprTegel, SprBro, SprSand};
+  if (tool == BlockBrick) {
+    for (std::int32_t y = 0; y < TileSize; y += BrickSize)
+      for (std::int32_t x = 0; x < TileSize; x += BrickSize) DrawItem(p, sprites[SprTegel], x, y);
+  } else if (tool >= 0 && tool < std::int32_t(std::size(Items))) {
+    DrawItem(p, sprites[Items[tool]], 0, 0);
+  } else {
+    for (std::int32_t i = 8; i < 32; ++i)
+      for (std::int32_t w = 0; w < 3; ++w) {
+        p.Set(i + w - 1, i, Rgb(255, 80, 80));
+        p.Set(TileSize - i + w - 2, i, Rgb(255, 80, 80));
+      }
+  }
+  return p;
 }
 
 }  // namespace tl

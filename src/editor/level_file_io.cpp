@@ -43,6 +43,32 @@ std::string KeepAside(const std::string& path, std::string& error) {
 
 }  // namespace
 
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+  const fs::path target(path);
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  std::string temp = (fs::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = "cannot write in " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteAllBytes(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+  int failure = ok ? 0 : errno;
+  const auto fail = [&] {
+    ok = false;
+    failure = errno;
+  };
+  if (::close(fd) != 0 && ok) fail();
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) fail();
+  if (!ok) {
+    error = "cannot write " + path + ": " + std::strerror(failure);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(folder);
+  return true;
+}
+
 OpenedLevel OpenLevelFile(const std::string& path) {
   OpenedLevel r;
   std::error_code ec;
@@ -77,6 +103,17 @@ OpenedLevel OpenLevelFile(const std::string& path) {
   return r;
 }
 
+std::string ReplaceQuestion(const std::string& path) {
+  switch (OpenLevelFile(path).Result) {
+    case OpenedLevel::Status::Missing: return {};
+    case OpenedLevel::Status::Read: return path + " holds a level already. Replace it?";
+    case OpenedLevel::Status::NotALevel: break;
+  }
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return {};  // the save itself says why not
+  return path + " is no level file. Keep it aside under another name and save the level there?";
+}
+
 SavedLevel SaveLevelFile(const std::string& path, const LevelData& level) {
   SavedLevel r;
   const fs::path target(path);
@@ -93,26 +130,7 @@ SavedLevel SaveLevelFile(const std::string& path, const LevelData& level) {
     if (r.KeptAside.empty()) return r;
   }
 
-  std::string temp = (fs::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    r.Error = "cannot write in " + folder + ": " + std::strerror(errno);
-    return r;
-  }
-  bool ok = WriteAllBytes(fd, LevelFileText(level)) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-  int failure = ok ? 0 : errno;
-  const auto fail = [&] {
-    ok = false;
-    failure = errno;
-  };
-  if (::close(fd) != 0 && ok) fail();
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) fail();
-  if (!ok) {
-    r.Error = "cannot write " + path + ": " + std::strerror(failure);
-    ::unlink(temp.c_str());
-    return r;
-  }
-  SyncDirectory(folder);
+  if (!WriteWholeFile(path, LevelFileText(level), r.Error)) return r;
   r.Saved = true;
   return r;
 }

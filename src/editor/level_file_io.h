@@ -26,7 +26,16 @@ struct SavedLevel {
   std::string Error;      // why nothing was saved
 };
 
+// What to ask before a level is saved over the file at the path, or nothing
+// when nothing is there: a level there is replaced, a file that is no level
+// is kept aside first.
+std::string ReplaceQuestion(const std::string& path);
+
 // Writes the level to the path, making its folder if need be.
 SavedLevel SaveLevelFile(const std::string& path, const LevelData& level);
+
+// Replaces the file at the path with the bytes at once (a temporary file in
+// the same folder, flushed, renamed over it); false and why when it cannot.
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
 
 }  // namespace tl

@@ -27,14 +27,20 @@ PlayTestFolder::~PlayTestFolder() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-void StartPlayTest(MainForm& form, const std::string& levelsDir) {
+void StartPlayTest(MainForm& form, const std::string& levelsDir, bool startInPlay) {
   form.S.LevelsDir = levelsDir;
   form.S.SinglePlayer = true;
   form.S.IsHost = false;
   form.S.LocalPlayer = 0;
   // The folder holds one level: it comes in order, again after every win.
   form.S.RandomLevels = false;
+  RestartPlayTest(form, startInPlay);
+}
+
+void RestartPlayTest(MainForm& form, bool startInPlay) {
   NewGame(form.G);
+  // The intro's next frame starts the play.
+  if (startInPlay) form.S.StartRequested = true;
 }
 
 }  // namespace tl

@@ -43,7 +43,10 @@ class ReadOnlyStore : public Store {
   Store& stored_;
 };
 
-// A one-player game of the folder's level 1 on the main window, from its intro.
-void StartPlayTest(MainForm& form, const std::string& levelsDir);
+// A one-player game of the folder's level 1 on the main window, from its
+// intro, or straight in play as Enter at the intro's first frame would.
+void StartPlayTest(MainForm& form, const std::string& levelsDir, bool startInPlay = false);
+// The level from its start again, in a fresh game (F3 in the play-test).
+void RestartPlayTest(MainForm& form, bool startInPlay);
 
 }  // namespace tl

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levels/level_checker.h"
 
 namespace tl {
@@ -22,11 +24,6 @@ TEST(GridEdits, ANewBlockReplacesWhatItCoversAndComesLast) {
   EXPECT_TRUE(stone.Changed);
   EXPECT_EQ(level.Blocks, (std::vector<LevelBlock>{{BlockForest, 200, 200}, {BlockBrick, 120, 100}, {BlockStone, 80, 80}}))
       << "the stone's tile 80..120 covers two of the bricks and only touches the third";
-  const PaintOutcome brick = PaintBlock(level, BlockBrick, 205, 205);
-  EXPECT_TRUE(brick.Changed);
-  EXPECT_EQ(level.Blocks.back(), (LevelBlock{BlockBrick, 200, 200}));
-  EXPECT_EQ(level.Blocks.size(), 3u) << "the forest gave way to a brick in its corner";
-
   const LevelData before = level;
   EXPECT_FALSE(PaintBlock(level, BlockStone, 90, 90).Changed) << "the same block is there already";
   EXPECT_EQ(level, before) << "and keeps its place in the list";
@@ -62,6 +59,29 @@ TEST(GridEdits, TheFixedPlacesStayFreeAndTheWallTakesOnlyBrickAndStone) {
     EXPECT_EQ(out.Changed, c.Refused.empty());
     EXPECT_EQ(level.Blocks.size(), c.Refused.empty() ? 1u : 0u);
   }
+}
+
+TEST(GridEdits, ABrickNeverTakesAwayTheRestOfALargerBlock) {
+  LevelData level;
+  level.Blocks = {{BlockStone, 80, 80}, {BlockForest, 200, 200}, {BlockBrick, 300, 100}};
+  const LevelData before = level;
+  EXPECT_EQ(PaintBlock(level, BlockBrick, 85, 105).Refused, "the stone at 80, 80 reaches beyond this place: erase it first");
+  EXPECT_EQ(PaintBlock(level, BlockBrick, 225, 225).Refused, "the forest at 200, 200 reaches beyond this place: erase it first");
+  EXPECT_EQ(level, before) << "a 40 x 40 stone is not lost to a 20 x 20 brick";
+  EXPECT_TRUE(PaintBlock(level, BlockStone, 305, 105).Changed) << "a stone over the brick it covers";
+
+  // A drawing that covers the whole stone may replace it, brick by brick.
+  const std::vector<PlaceBox> quarters{{80, 80, 20, 20}, {100, 80, 20, 20}, {80, 100, 20, 20}, {100, 100, 20, 20}};
+  for (const PlaceBox& q : quarters) EXPECT_TRUE(PaintPlace(level, BlockBrick, q, CellsOf(quarters)).Changed);
+  EXPECT_EQ(std::count(level.Blocks.begin(), level.Blocks.end(), LevelBlock{BlockStone, 80, 80}), 0);
+  EXPECT_EQ(level.Blocks.size(), 6u);
+
+  // Off the grid, a block is taken only when the drawing covers all it touches.
+  LevelData off;
+  off.Blocks = {{BlockWater, 90, 90}};
+  EXPECT_FALSE(PaintBlock(off, BlockStone, 90, 90).Changed) << "the tile at 80, 80 covers only part of it";
+  const std::vector<PlaceBox> four{{80, 80, 40, 40}, {120, 80, 40, 40}, {80, 120, 40, 40}, {120, 120, 40, 40}};
+  EXPECT_TRUE(PaintPlace(off, BlockStone, four[0], CellsOf(four)).Changed);
 }
 
 TEST(GridEdits, TheMapHoldsNoMoreThan401) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "editor/grid_edits.h"
+
 #include "support/front_end_doubles.h"
 
 namespace tl {
@@ -135,6 +140,112 @@ TEST(LevelEditor, KnowsWhenTheLevelDiffersFromItsFile) {
   nowhere.New("");
   EXPECT_FALSE(nowhere.Save());
   EXPECT_EQ(nowhere.Message, "No file to save to");
+}
+
+TEST(LevelEditor, TypedTextIsAChangeAtOnceAndOneFieldsTypingUndoesAsOneStep) {
+  LevelEditor e;
+  for (const char* typed : {"T", "Tw", "Twin ", "Twin Forts"}) e.TypeName(typed);
+  EXPECT_EQ(e.Level().Name, "Twin Forts");
+  EXPECT_TRUE(e.Modified()) << "nothing typed is lost for want of Enter";
+  e.TypeDifficulty("Hard");  // another field: the name's typing is one step
+  e.TypeTanks(3, "12");
+  e.EndTyping();
+  EXPECT_EQ(e.Level().Tanks[3], 12);
+  EXPECT_TRUE(e.Undo());
+  EXPECT_EQ(e.Level().Tanks[3], 0);
+  EXPECT_TRUE(e.Undo());
+  EXPECT_EQ(e.Level().Difficulty, "Easy");
+  EXPECT_TRUE(e.Undo());
+  EXPECT_EQ(e.Level().Name, "New level");
+  EXPECT_FALSE(e.CanUndo());
+
+  e.TypeName(std::string(300, 'x') + "\xC3\xA9");
+  EXPECT_EQ(e.Level().Name.size(), MaxLevelTextBytes) << "kept at what the level may hold";
+}
+
+TEST(LevelEditor, ACountIsDigitsUpToWhatTheGamePlays) {
+  const std::string atMost = "At most 999 tanks of a kind: the game plays no more";
+  const std::string notACount = "A count of tanks is a whole number from 0 to 999";
+  const struct {
+    const char* Typed;
+    std::int32_t Count;  // the small tanks' count after it; 4 is the new level's
+    std::string Message;
+  } cases[] = {
+      {"12", 12, ""},          {"0", 0, ""},          {"007", 7, ""},        {"999", 999, ""},
+      {"1000", 999, atMost},   {"99999999999999999999", 999, atMost},       {"abc-7", 4, notACount},
+      {"-1", 4, notACount},    {"", 4, ""},
+  };
+  for (const auto& c : cases) {
+    LevelEditor e;
+    e.TypeTanks(0, c.Typed);
+    EXPECT_EQ(e.Level().Tanks[0], c.Count) << c.Typed;
+    EXPECT_EQ(e.Message, c.Message) << c.Typed;
+  }
+  LevelEditor set;
+  set.SetTanks(1, -7);
+  EXPECT_EQ(set.Level().Tanks[1], 0) << "never below 0";
+  set.SetTanks(1, 5000);
+  EXPECT_EQ(set.Level().Tanks[1], 999);
+}
+
+TEST(LevelEditor, WhatAnActionSaysGoesWithTheNextAction) {
+  LevelEditor e;
+  e.Tool = BlockBrick;
+  e.Drawing = LevelEditor::Shape::FilledRectangle;
+  e.DrawShape(e.Drawing, 0, 40, 639, 399, false);
+  EXPECT_EQ(e.Level().Blocks.size(), std::size_t(MaxBlocks));
+  EXPECT_EQ(e.Message, "the map is full: 401 blocks");
+  EXPECT_TRUE(e.Undo());
+  EXPECT_EQ(e.Level(), NewLevel()) << "the rectangle undoes as one step";
+  EXPECT_EQ(e.Message, "") << "the map is not full any more";
+  e.StrokeAt(5, 5, false);
+  EXPECT_EQ(e.Message, "the enemy entry point at 0, 0 stays free");
+  e.StrokeAt(405, 205, false);
+  EXPECT_EQ(e.Message, "");
+}
+
+TEST(LevelEditor, TheMirrorDrawsEverythingAgainOpposite) {
+  LevelEditor e;
+  e.Mirror = true;
+  e.Tool = BlockStone;
+  e.StrokeAt(45, 85, false);
+  const auto has = [&](LevelBlock b) {
+    return std::find(e.Level().Blocks.begin(), e.Level().Blocks.end(), b) != e.Level().Blocks.end();
+  };
+  EXPECT_TRUE(has({BlockStone, 40, 80}));
+  EXPECT_TRUE(has({BlockStone, 560, 80}));
+  e.Tool = BlockWater;
+  e.DrawShape(LevelEditor::Shape::Line, 85, 165, 165, 165, false);
+  for (std::int32_t x : {80, 120, 160, 440, 480, 520}) EXPECT_TRUE(has({BlockWater, x, 160})) << x;
+  EXPECT_EQ(e.ShapePlaces(LevelEditor::Shape::Pencil, 0, 0, 85, 205, false),
+            (std::vector<PlaceBox>{{80, 200, 40, 40}, {520, 200, 40, 40}}));
+  e.Tool = LevelEditor::Eraser;
+  e.StrokeAt(45, 85, false);
+  EXPECT_FALSE(has({BlockStone, 560, 80})) << "the eraser too";
+  e.Undo();
+  e.Undo();
+  e.Undo();
+  EXPECT_EQ(e.Level(), NewLevel());
+}
+
+TEST(LevelEditor, ALevelOfAPackIsNeverSavedPastAGap) {
+  test::ScratchDir dir;
+  const std::string pack = dir.Str() + "/pack/";
+  LevelEditor e;
+  e.New(pack + "level3.tlv");
+  EXPECT_FALSE(e.Save());
+  EXPECT_EQ(e.Message, "Level 1 is missing in this folder, so level3.tlv would never be played: save it as level 1");
+  EXPECT_EQ(e.SuggestedPath, pack + "level1.tlv");
+  EXPECT_FALSE(std::filesystem::exists(pack + "level3.tlv"));
+  EXPECT_TRUE(e.SaveAs(e.SuggestedPath));
+  EXPECT_FALSE(e.SaveAs(pack + "level3.tlv"));
+  EXPECT_EQ(e.SuggestedPath, pack + "level2.tlv");
+  EXPECT_TRUE(e.SaveAs(pack + "level2.tlv"));
+  EXPECT_TRUE(e.SaveAs(pack + "level3.tlv"));
+  EXPECT_TRUE(e.SaveAs(dir.Str() + "/elsewhere/mine.tlv")) << "a file that is no numbered level has no gap";
+  EXPECT_EQ(MissingLevelBefore(pack + "level9.tlv"), 4);
+  EXPECT_EQ(MissingLevelBefore(pack + "level1.tlv"), 0);
+  EXPECT_EQ(MissingLevelBefore(pack + "level03.tlv"), 0);
 }
 
 TEST(LevelEditor, NewLevelsOfAPackTakeTheFirstFreeNumber) {

@@ -145,5 +145,27 @@ TEST(LevelFiles, ASaveKeepsAsideWhatItCouldNotReadAndLeavesNoTemporaryFile) {
   }
 }
 
+TEST(LevelFiles, ASaveOverAnotherFileAsksWhatItWillDoThere) {
+  test::ScratchDir dir;
+  dir.Write("level.tlv", "[LevelInfo]\nName=There\n");
+  dir.Write("notes.txt", "my notes");
+  dir.Write("bad.tlv", "[LevelInfo]\nSmallTanks=many\n");
+  std::filesystem::create_directory(dir.Path() / "folder.tlv");
+  const struct {
+    const char* File;
+    std::string Question;
+  } cases[] = {
+      {"level.tlv", "holds a level already. Replace it?"},
+      {"notes.txt", "is no level file. Keep it aside under another name and save the level there?"},
+      {"bad.tlv", "is no level file. Keep it aside under another name and save the level there?"},
+      {"missing.tlv", ""},
+      {"folder.tlv", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.Str() + "/" + c.File;
+    EXPECT_EQ(ReplaceQuestion(path), c.Question.empty() ? "" : path + " " + c.Question) << c.File;
+  }
+}
+
 }  // namespace
 }  // namespace tl

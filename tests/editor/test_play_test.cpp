@@ -46,6 +46,26 @@ TEST(PlayTest, ThePlayerPlaysTheLevelInHandAndEscapeEndsTheTest) {
   EXPECT_EQ(e.Level(), edited);
 }
 
+TEST(PlayTest, StartsInPlayWhenAskedAndF3PlaysTheLevelAgainFromItsStart) {
+  LevelEditor e;
+  e.SetName("Quick");
+  PlayTestFolder folder(e.Level());
+  ASSERT_TRUE(folder.Ready());
+  test::Rig rig("./");
+  StartPlayTest(rig.Form, folder.LevelsDir(), true);
+  rig.Ticks(1);
+  EXPECT_TRUE(rig.S.Playing) << "no intro to wait for";
+  EXPECT_FALSE(rig.S.LevelIntro);
+  EXPECT_TRUE(rig.S.Tanks[0].Alive);
+  rig.S.Lives = 1;
+  rig.S.TotalScore = 900;
+  RestartPlayTest(rig.Form, false);
+  EXPECT_TRUE(rig.S.LevelIntro) << "again, this time from the intro";
+  EXPECT_EQ(rig.S.LevelName, "Quick");
+  EXPECT_EQ(rig.S.Lives, 3) << "a fresh game";
+  EXPECT_EQ(rig.S.TotalScore, 0);
+}
+
 TEST(PlayTest, StoredSettingsAreReadButNeverWritten) {
   test::MemoryStore stored;
   stored.Set("SimultanTanks", "7");
@@ -72,7 +92,7 @@ TEST(PackPlay, APackTheEditorSavedIsPlayedFromTheSettingsOrTheCommandLine) {
   test::MemoryStore registry;
   SpriteList sprites;
   DisplaySettings display;
-  PlayType dialog(registry, {rig.S, sprites, display, {}}, {packs, false});
+  PlayType dialog(registry, {rig.S, sprites, display, {}}, {packs, {}});
   dialog.ComboBox2 = 1;
   dialog.PressOk();
   EXPECT_EQ(rig.S.LevelsDir, packs + "/Test pack/");
