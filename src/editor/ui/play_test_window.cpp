@@ -49,7 +49,12 @@ struct PlayTest {
         Form({Surface, Sound, Input, Net, Clock, Boxes}, {&Registry, nullptr}) {}
 };
 
-void HandleEvent(const SDL_Event& e, PlayTest& t, Uint32 gameWindow, bool& focusMoved) {
+void HandleEvent(const SDL_Event& e, PlayTest& t, Uint32 gameWindow, bool startInPlay, bool& focusMoved) {
+  // F3 is the play-test's own: the level again from its start.
+  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.windowID == gameWindow) {
+    if (!e.key.repeat) RestartPlayTest(t.Form, startInPlay);
+    return;
+  }
   if (e.type == SDL_WINDOWEVENT &&
       (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
     focusMoved = true;
@@ -72,7 +77,8 @@ void HandleEvent(const SDL_Event& e, PlayTest& t, Uint32 gameWindow, bool& focus
 
 }  // namespace
 
-bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteList& sprites, std::string& error) {
+bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteList& sprites, bool startInPlay,
+                 std::string& error) {
   PlayTestFolder folder(level);
   if (!folder.Ready()) {
     error = "The level cannot be written for the play-test";
@@ -91,7 +97,7 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
   t.Input.Joystick().OpenFirst();
   t.Form.FormCreate(programDir, SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
   // The stored settings, as OK in the settings dialog would apply them.
-  ShowSettingsDialog(t.Registry, {t.Form.S, sprites, t.Form.DXDraw, ReadBmp}, true, {{}, true});
+  ShowSettingsDialog(t.Registry, {t.Form.S, sprites, t.Form.DXDraw, ReadBmp}, true, {{}, std::string()});
   t.Display.SetPalette(t.Form.DXDraw.ColorTable);
   t.Display.Show();
   if (t.Display.Initialize()) {
@@ -99,7 +105,7 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
     t.Form.DXDrawInitialize();
   }
   SDL_RaiseWindow(window);
-  StartPlayTest(t.Form, folder.LevelsDir());
+  StartPlayTest(t.Form, folder.LevelsDir(), startInPlay);
 
   const Uint32 gameWindow = SDL_GetWindowID(window);
   bool focusMoved = false;
@@ -108,8 +114,8 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
     const auto budget = t.Form.SleepBudget();
     const bool got = budget ? SDL_WaitEventTimeout(&e, static_cast<int>(*budget)) : SDL_WaitEvent(&e);
     if (got) {
-      HandleEvent(e, t, gameWindow, focusMoved);
-      while (!t.Form.CloseRequested() && SDL_PollEvent(&e)) HandleEvent(e, t, gameWindow, focusMoved);
+      HandleEvent(e, t, gameWindow, startInPlay, focusMoved);
+      while (!t.Form.CloseRequested() && SDL_PollEvent(&e)) HandleEvent(e, t, gameWindow, startInPlay, focusMoved);
     }
     if (std::exchange(focusMoved, false)) {
       if (SDL_GetKeyboardFocus() == window) t.Form.Activate();
