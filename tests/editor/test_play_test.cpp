@@ -57,13 +57,13 @@ TEST(PlayTest, StartsInPlayWhenAskedAndF3PlaysTheLevelAgainFromItsStart) {
   EXPECT_TRUE(rig.S.Playing) << "no intro to wait for";
   EXPECT_FALSE(rig.S.LevelIntro);
   EXPECT_TRUE(rig.S.Tanks[0].Alive);
-  rig.S.Lives = 1;
-  rig.S.TotalScore = 900;
+  rig.S.Local().Lives = 1;
+  rig.S.Local().TotalScore = 900;
   RestartPlayTest(rig.Form, false);
   EXPECT_TRUE(rig.S.LevelIntro) << "again, this time from the intro";
   EXPECT_EQ(rig.S.LevelName, "Quick");
-  EXPECT_EQ(rig.S.Lives, 3) << "a fresh game";
-  EXPECT_EQ(rig.S.TotalScore, 0);
+  EXPECT_EQ(rig.S.Local().Lives, 3) << "a fresh game";
+  EXPECT_EQ(rig.S.Local().TotalScore, 0);
 }
 
 TEST(PlayTest, StoredSettingsAreReadButNeverWritten) {
