@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "frontend/startup/pack_folder.h"
 #include "frontend/ui/sdl_events.h"
 #include "levels/str_to_int.h"
+#include "media/sdl/desktop_hints.h"
 #include "media/sdl/window_icon.h"
 
 namespace tl::ui {
@@ -30,11 +32,19 @@ constexpr const char* HelpLine =
     "Left button draws, right erases. Keys: 1-6 and E block kind; D, L, R, B, F pencil, line, rectangle, "
     "filled rectangle, fill; M mirror; W ground ways; Ctrl+Z/Y undo/redo; Ctrl+S saves; F5 plays";
 
-// The largest whole multiple of the field that fits the desktop.
-PixelSize StartSize() {
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
-  return EditorStartSize({usable.w, usable.h});
+// The window at the desktop's scale, with the field at the largest whole
+// multiple that fits the desktop beside the rest.
+struct Opening {
+  PixelSize Size;
+  float Scale = 1;
+};
+
+Opening StartWindow() {
+  const float desktop = DesktopScale();
+  const PixelSize usable = UsableDesktop();
+  const PixelSize units{int(float(usable.W) / desktop), int(float(usable.H) / desktop)};
+  const PixelSize size = EditorStartSize(units);
+  return {size, ScaleToFit(desktop, size, usable)};
 }
 
 }  // namespace
@@ -43,11 +53,14 @@ EditorWindow::EditorWindow(LevelEditor& editor, std::string programDir, std::str
     : editor_(editor),
       programDir_(std::move(programDir)),
       packsDir_(std::move(packsDir)),
-      window_(Caption, StartSize().W, StartSize().H, WindowKind::Normal, SDL_WINDOW_RESIZABLE),
+      window_(Caption, StartWindow().Size.W, StartWindow().Size.H, WindowKind::Normal, SDL_WINDOW_RESIZABLE,
+              StartWindow().Scale),
       panel_(editor_, window_.Renderer(), pictures_.Sprites()) {
   open_ = window_.Open();
   if (!open_) return;
-  SDL_GetWindowSize(window_.Window(), &width_, &height_);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.Window(), &w, &h);
+  Resized(w, h);
   SDL_SetWindowMinimumSize(window_.Window(), SmallestEditorWindow.W, SmallestEditorWindow.H);
   SetWindowIcon(window_.Window());
 }
@@ -84,13 +97,18 @@ void EditorWindow::HandleEvent(const SDL_Event& e) {
   const Uint32 id = SDL_GetWindowID(window_.Window());
   if (EventWindow(e) != id && EventWindow(e) != 0) return;
   if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) Request({Pending::Kind::Quit, {}});
-  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    width_ = e.window.data1;
-    height_ = e.window.data2;
-  }
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized(e.window.data1, e.window.data2);
   if (e.type == SDL_KEYDOWN) HandleKey(e.key.keysym);
   if (!question_.Asking()) field_.HandleMouse(e);
   ImGui_ImplSDL2_ProcessEvent(&e);
+}
+
+// The window's pixels in its own units.
+void EditorWindow::Resized(int w, int h) {
+  const float scale = window_.Scale();
+  width_ = int(std::lround(float(w) / scale));
+  height_ = int(std::lround(float(h) / scale));
+  field_.Scale = scale;
 }
 
 void EditorWindow::HandleKey(const SDL_Keysym& key) {

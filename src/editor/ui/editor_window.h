@@ -40,6 +40,7 @@ class EditorWindow {
   enum Topic { Unsaved, Replace, Gap, DeleteLevel, ReplaceArchive };
 
   void Paint();
+  void Resized(int w, int h);
   void HandleEvent(const SDL_Event& e);
   void HandleKey(const SDL_Keysym& key);
   void Answer(int topic, int button);

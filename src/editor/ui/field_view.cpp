@@ -51,7 +51,8 @@ const char* ShapeName(LevelEditor::Shape shape) {
 bool FieldView::Erasing() const { return button_ == SDL_BUTTON_RIGHT || editor_.Tool == LevelEditor::Eraser; }
 
 void FieldView::DrawPicture(SDL_Renderer* renderer, const PixelRect& field) {
-  const PixelSize size{field.W, field.H};
+  // Painted for the screen's own pixels, which the window's units may not be.
+  const PixelSize size{int(std::lround(float(field.W) * Scale)), int(std::lround(float(field.H) * Scale))};
   if (!painted_ || shown_ != editor_.Level() || shownSize_ != size) {
     texture_.Upload(renderer, resizer_.Resize(pictures_.Paint(editor_.Level()), size));
     shown_ = editor_.Level();
@@ -134,13 +135,13 @@ void FieldView::DrawCursor(const PixelRect& field, FieldPoint mouse, std::string
 void FieldView::HandleMouse(const SDL_Event& e) {
   if (e.type == SDL_MOUSEBUTTONDOWN && !button_ &&
       (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)) {
-    const auto point = FieldPointAt(field_, e.button.x, e.button.y);
+    const auto point = FieldPointAt(field_, Units(e.button.x), Units(e.button.y));
     if (!point) return;
     button_ = e.button.button;
     shape_ = editor_.Drawing;
     anchor_ = *point;
-    mouseX_ = float(e.button.x);
-    mouseY_ = float(e.button.y);
+    mouseX_ = Units(e.button.x);
+    mouseY_ = Units(e.button.y);
     if (shape_ == LevelEditor::Shape::Fill) {
       editor_.DrawShape(shape_, point->X, point->Y, point->X, point->Y, Erasing());
       button_ = 0;
@@ -150,12 +151,12 @@ void FieldView::HandleMouse(const SDL_Event& e) {
       StrokeTo(mouseX_, mouseY_);
     }
   } else if (e.type == SDL_MOUSEMOTION && button_) {
-    if (shape_ == LevelEditor::Shape::Pencil) StrokeTo(float(e.motion.x), float(e.motion.y));
-    mouseX_ = float(e.motion.x);
-    mouseY_ = float(e.motion.y);
+    if (shape_ == LevelEditor::Shape::Pencil) StrokeTo(Units(e.motion.x), Units(e.motion.y));
+    mouseX_ = Units(e.motion.x);
+    mouseY_ = Units(e.motion.y);
   } else if (e.type == SDL_MOUSEBUTTONUP && button_ && e.button.button == button_) {
     if (shape_ != LevelEditor::Shape::Pencil)
-      if (const auto end = NearestFieldPoint(field_, e.button.x, e.button.y))
+      if (const auto end = NearestFieldPoint(field_, Units(e.button.x), Units(e.button.y)))
         editor_.DrawShape(shape_, anchor_.X, anchor_.Y, end->X, end->Y, Erasing());
     Cancel();
   } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -22,6 +22,8 @@ class FieldView {
 
   // Shade where a tank on the ground can drive from each player's start.
   bool ShowWays = false;
+  // The window's pixels to one of its units (the desktop's scale).
+  float Scale = 1;
 
   // Draws the field in the rectangle of the window; `chosenProblem` stands
   // out. What the mouse is over goes to `hover`.
@@ -38,6 +40,8 @@ class FieldView {
   void DrawMarks(const PixelRect& field, int chosenProblem, std::optional<FieldPoint> mouse, std::string& hover);
   void DrawCursor(const PixelRect& field, FieldPoint mouse, std::string& hover);
   void StrokeTo(float wx, float wy);
+  // A point of a mouse event, in the window's units.
+  float Units(Sint32 pixels) const { return float(pixels) / Scale; }
   bool Erasing() const;
 
   LevelEditor& editor_;
