@@ -14,21 +14,39 @@ namespace tl {
 
 namespace {
 
-// With two players on this computer either player's start button goes on.
-bool SecondPlayerStarts(Game& g) {
-  if (!g.S.SameComputer || !g.SecondInput) return false;
-  if (!ReadCommand(*g.SecondInput).Start) return false;
-  UseUp(*g.SecondInput, Press::Start);
+// Whether the screen of this tick listens to a player's controls. A player
+// out of a game alone or over the network, and the bouncing picture of such
+// a game, listen to nothing; the title listens to this side's player.
+bool ScreenListensTo(const GameState& s, int slot) {
+  if (s.ShowResults) return true;
+  if (s.GameOver) return s.SameComputer;
+  if (s.LevelIntro) return true;
+  if (s.Playing) return s.SameComputer || !s.Player(slot).Out;
+  return slot == s.LocalPlayer;
+}
+
+
+// The start button of a player played here was pressed this tick: used up,
+// and true for whoever asks.
+bool StartPressed(Game& g, int slot) {
+  if (!g.Commands[std::size_t(slot)].Start) return false;
+  UseUp(*g.ControlsOf(slot), Press::Start);
   return true;
 }
 
+// At this computer a player's start button is their Enter: it brings a
+// player who is out back into the game. Alone and over the network Enter is
+// the one way back, as it always was.
+bool StartBringsBack(const Game& g, int slot) { return g.S.SameComputer && g.S.Player(slot).Out; }
+
+// On past the results, a player who was out coming back first.
 void ResultsTick(Game& g) {
   PaintResults(g);
-  if (ReadCommand(g.Input).Start) {
-    UseUp(g.Input, Press::Start);
+  ForEachPlayerHere(g.S, [&](int slot) {
+    if (!StartPressed(g, slot)) return;
+    if (StartBringsBack(g, slot)) g.Flow.ContinueAfterOut(slot);
     g.S.StartRequested = true;
-  }
-  if (SecondPlayerStarts(g)) g.S.StartRequested = true;
+  });
   if (g.S.StartRequested) {
     g.S.ShowResults = false;
     g.Flow.LoadLevel(LevelFileName(g.S, g.S.LevelNumber));
@@ -37,12 +55,11 @@ void ResultsTick(Game& g) {
 }
 
 void IntroTick(Game& g) {
-  if (ReadCommand(g.Input).Start) {
-    UseUp(g.Input, Press::Start);
+  ForEachPlayerHere(g.S, [&](int slot) {
+    if (!StartPressed(g, slot)) return;
     g.Events.Continued();
     g.S.StartRequested = true;
-  }
-  if (SecondPlayerStarts(g)) g.S.StartRequested = true;
+  });
   if (g.S.IntroY < 151 || g.S.StartRequested) {
     StartLevelPlay(g);
   } else {
@@ -54,11 +71,19 @@ void IntroTick(Game& g) {
 void TitleTick(Game& g) {
   g.Flow.PaintTitle();
   // A button held from before the title came up does not start a game.
+  const bool fresh = g.Commands[std::size_t(g.S.LocalPlayer)].StartFresh;
   UseUp(g.Input, Press::Start);
-  if (ReadCommand(g.Input).Start) {
-    UseUp(g.Input, Press::Start);
-    g.Flow.NewGame();
-  }
+  if (fresh) g.Flow.NewGame();
+}
+
+// Both players at this computer out: either one's start button ends the
+// game as Enter does.
+void GameOverTick(Game& g) {
+  StepBones(g);
+  if (!g.S.SameComputer) return;
+  bool ended = false;
+  ForEachPlayerHere(g.S, [&](int slot) { ended = StartPressed(g, slot) || ended; });
+  if (ended) g.Flow.EndGameOfTwoHere();
 }
 
 // Whether another player at this computer, still in the game, steers: the
@@ -88,17 +113,27 @@ void Steer(Game& g, int slot, int dir) {
 }
 
 // A player at the controls: the command of the tick, acted on while the
-// player's tank is on the field. Presses made while it is not wait for it.
-void PlayerControl(Game& g, int slot, InputDevice& controls) {
-  const PlayerCommand c = ReadCommand(controls);
+// player's tank is on the field.
+void PlayerControl(Game& g, int slot) {
+  const PlayerCommand& c = g.Commands[std::size_t(slot)];
+  if (g.S.Player(slot).Out) {
+    if (StartBringsBack(g, slot) && StartPressed(g, slot)) g.Flow.ContinueAfterOut(slot);
+    return;
+  }
   if (!g.S.Tanks[std::size_t(slot)].Alive) return;
-  if (c.Fire) UseUp(controls, Press::Fire);
-  if (c.Mine) UseUp(controls, Press::Mine);
-  ObeyPresses(g, slot, c);
+  ActOnPresses(g, slot, c);
   Steer(g, slot, c.Dir);
 }
 
 }  // namespace
+
+void ReadCommands(Game& g) {
+  for (int slot : {0, 1}) {
+    InputDevice* controls = g.ControlsOf(slot);
+    const bool listening = controls && ScreenListensTo(g.S, slot);
+    g.Commands[std::size_t(slot)] = listening ? ReadCommand(*controls) : PlayerCommand{};
+  }
+}
 
 void WorldUpdate(Game& g) {
   GameState& s = g.S;
@@ -117,22 +152,10 @@ void WorldUpdate(Game& g) {
   }
 }
 
-// The second player on this computer steers slot 1 from their own controls;
-// out of the game, their start button brings them back.
-void SecondPlayerControl(Game& g) {
-  if (!g.S.SameComputer || !g.SecondInput) return;
-  if (!g.S.Other().Out) {
-    PlayerControl(g, 1, *g.SecondInput);
-  } else if (SecondPlayerStarts(g)) {
-    g.Flow.ContinueAfterOut(1);
-  }
-}
-
 void PlayTick(Game& g) {
   PaintGround(g);
   PaintHome(g);
-  if (!g.S.Local().Out) PlayerControl(g, g.S.LocalPlayer, g.Input);
-  SecondPlayerControl(g);
+  ForEachPlayerHere(g.S, [&](int slot) { PlayerControl(g, slot); });
   WorldUpdate(g);
   PaintOverGround(g);
   g.S.LastFrameRate = g.DXTimer.FrameRate();
@@ -169,10 +192,11 @@ void DXTimerTimer(Game& g) {
   if (!g.Display.CanDraw()) return;
   g.Display.Fill(Black);
   if (s.ShowBackground) g.Display.Draw(SprBakgrund, 0, 0);
+  ReadCommands(g);
   if (s.ShowResults)
     ResultsTick(g);
   else if (s.GameOver)
-    StepBones(g);
+    GameOverTick(g);
   else if (s.LevelIntro)
     IntroTick(g);
   else if (s.Playing)

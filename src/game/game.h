@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
+
 #include "game/game_events.h"
 #include "game/game_state.h"
 #include "game/hooks.h"
+#include "game/player_command.h"
 #include "media/clock.h"
 #include "media/machinery/frame_timer.h"
 #include "media/input.h"
@@ -28,6 +31,16 @@ struct Game {
   Hooks& Flow;
   // The second player's controls when two players share this computer.
   InputDevice* SecondInput = nullptr;
+  // Each player slot's command of this tick, read once as the tick begins.
+  std::array<PlayerCommand, 2> Commands{};
+
+  // The controls of the player of a slot played here; none for the other
+  // side's player or an enemy.
+  InputDevice* ControlsOf(int slot) {
+    if (slot == S.LocalPlayer) return &Input;
+    if (S.SameComputer && (slot == 0 || slot == 1)) return SecondInput;
+    return nullptr;
+  }
 
   bool TwoPlayer() const { return !S.SinglePlayer; }
   // The side that decides: a one-player game, or the host of a two-player game.

@@ -19,6 +19,8 @@ class Hooks {
   virtual void HomeLost() = 0;
   // The start button of a player who is out.
   virtual void ContinueAfterOut(int /*slot*/) {}
+  // Two players at this computer, both out: a start button ends the game.
+  virtual void EndGameOfTwoHere() {}
   virtual void PaintTitle() = 0;
 
   // The windows around the game: the player of the slot is offered a place

@@ -19,6 +19,14 @@ TTank* OwnTankInPlay(Game& g, int slot) {
 
 }  // namespace
 
+void ActOnPresses(Game& g, int slot, const PlayerCommand& c) {
+  InputDevice* controls = g.ControlsOf(slot);
+  if (!controls || !OwnTankInPlay(g, slot)) return;
+  if (c.Fire) UseUp(*controls, Press::Fire);
+  if (c.Mine) UseUp(*controls, Press::Mine);
+  ObeyPresses(g, slot, c);
+}
+
 void ObeyPresses(Game& g, int slot, const PlayerCommand& c) {
   if (c.Fire) FireOwnShot(g, slot);
   if (c.Mine) LayOwnMine(g, slot);

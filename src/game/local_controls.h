@@ -4,9 +4,11 @@
 namespace tl {
 struct Game;
 
-// One path from every control to the rules: the presses of a command, from
-// the frame tick's reading of the input or from a key (Space fires, M lays a
-// mine), act here on the tank of the player's slot.
+// One path from every control to the rules: the fire and mine of a player's
+// command act here on the tank of the player's slot, whether the command is
+// the tick's or a key's press told as it happened. While the player's tank is
+// in play the presses are used up; otherwise they wait for it.
+void ActOnPresses(Game& g, int slot, const PlayerCommand& c);
 void ObeyPresses(Game& g, int slot, const PlayerCommand& c);
 
 // The player's fire and mine. Each acts only on the own tank on the field, in

@@ -4,8 +4,6 @@
 
 namespace tl {
 
-namespace {
-
 int StateOf(Press press) {
   switch (press) {
     case Press::Fire: return Button(1);
@@ -14,6 +12,18 @@ int StateOf(Press press) {
   }
   return Button(4);
 }
+
+bool IsPress(int state) { return state == Button(1) || state == Button(3) || state == Button(4); }
+
+PlayerCommand OnlyPress(int state) {
+  PlayerCommand c;
+  c.Fire = state == Button(1);
+  c.Mine = state == Button(3);
+  c.Start = state == Button(4);
+  return c;
+}
+
+namespace {
 
 // Directions held together: the first in this order wins.
 int HeldDirection(const InputDevice& in) {
@@ -33,6 +43,7 @@ PlayerCommand ReadCommand(InputDevice& in) {
   c.Fire = in.Has(StateOf(Press::Fire));
   c.Mine = in.Has(StateOf(Press::Mine));
   c.Start = in.Has(StateOf(Press::Start));
+  c.StartFresh = c.Start && in.Fresh(StateOf(Press::Start));
   return c;
 }
 

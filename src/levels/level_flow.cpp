@@ -14,5 +14,6 @@ void LevelFlow::PlacePlayerTank(int slot, int x, int y) { tl::PlacePlayerTank(*g
 void LevelFlow::LoseLocalTank(int slot) { tl::LoseLocalTank(*game_, slot); }
 void LevelFlow::HomeLost() { tl::HomeLost(*game_); }
 void LevelFlow::ContinueAfterOut(int slot) { tl::ContinueAfterOut(*game_, slot); }
+void LevelFlow::EndGameOfTwoHere() { tl::EndGameOfTwoHere(*game_); }
 
 }  // namespace tl

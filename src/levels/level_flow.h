@@ -16,6 +16,7 @@ class LevelFlow : public Hooks {
   void LoseLocalTank(int slot) override;
   void HomeLost() override;
   void ContinueAfterOut(int slot) override;
+  void EndGameOfTwoHere() override;
   void PaintTitle() override {}
 
  protected:

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/local_controls.h"
 #include "levels/game_flow.h"
+#include "media/machinery/keyboard_map.h"
 #include "levels/players.h"
 #include "play/cheat_codes.h"
 #include "play/pause.h"
@@ -52,6 +53,30 @@ void EnterKey(Game& g) {
   s.CheatBuffer.clear();
 }
 
+// The slot a key's player plays in here: the first player's keys are this
+// side's player's; the second player's only count at this computer.
+int SlotOfKeyPlayer(const GameState& s, int player) {
+  if (player == 0) return s.LocalPlayer;
+  if (player == 1 && s.SameComputer) return s.LocalPlayer == 0 ? 1 : 0;
+  return -1;
+}
+
+// A key of a player's fire, mine or start. The keys that act at once do so
+// on the player's tank as the key goes down (a press that cannot act then is
+// gone, as it always was); any other press goes into the player's controls
+// and waits there for the tick. A paused game takes no presses.
+void PressKey(Game& g, Key key) {
+  const KeyUse use = UseOfKey(key);
+  if (use.Player < 0 || !IsPress(use.State)) return;
+  const int slot = SlotOfKeyPlayer(g.S, use.Player);
+  InputDevice* controls = slot < 0 ? nullptr : g.ControlsOf(slot);
+  if (!controls) return;
+  if (use.AtOnce)
+    ObeyPresses(g, slot, OnlyPress(use.State));
+  else if (g.DXTimer.Enabled())
+    controls->Press(use.State);
+}
+
 // F5 to F8: the taunts, heard on both sides.
 void TauntKey(Game& g, int wave) {
   g.Sound.SetVolume(wave, 0);
@@ -68,10 +93,7 @@ void FormKeyDown(Game& g, Key key, bool alt) {
   if (key == Key::F9) g.Flow.ShowChat();
   if (key == Key::Pause) PauseKey(g);
   if (key == Key::Enter) EnterKey(g);
-  // Space is also button 1; the one-shot-in-flight rule keeps the two paths
-  // from firing twice.
-  if (key == Key::Space) ObeyPresses(g, g.S.LocalPlayer, PlayerCommand{.Fire = true});
-  if (key == Key::M) ObeyPresses(g, g.S.LocalPlayer, PlayerCommand{.Mine = true});
+  PressKey(g, key);
   if (key == Key::F2 && MayRunTheGame(g)) RestartAtNextLevel(g);
   if (key == Key::Enter && alt) g.Flow.ToggleFullScreen();
 }
@@ -84,6 +106,11 @@ void FormKeyUp(Game& g, Key key) {
   if (key == Key::F8) TauntKey(g, WaveWatchhouse);
 }
 
-void FormKeyPress(Game& g, char ch) { CollectCheatLetter(g.S.CheatBuffer, ch); }
+// At this computer the second player's keys are theirs alone: the letters
+// they type while steering never reach a code the first player types.
+void FormKeyPress(Game& g, char ch) {
+  if (g.S.SameComputer && LetterOfPlayersKey(ch, 1)) return;
+  CollectCheatLetter(g.S.CheatBuffer, ch);
+}
 
 }  // namespace tl

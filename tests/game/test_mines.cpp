@@ -50,9 +50,9 @@ struct MinePress {
   }
   void Press() {
     W.R.Keys.Held.reset();
-    PlayTick(W.G);
+    PlayFrame(W.G);
     W.R.Keys.Held.set(Button(3));
-    PlayTick(W.G);
+    PlayFrame(W.G);
   }
 };
 
@@ -63,7 +63,7 @@ TEST(LayMine, APressLaysOneMineAndCostsAPoint) {
   EXPECT_EQ(p.W.S.Tanks[0].MinesLaid, 1);
   EXPECT_EQ(p.W.S.Local().LevelScore, -1);
   // Held on, it lays no second mine.
-  PlayTick(p.W.G);
+  PlayFrame(p.W.G);
   EXPECT_FALSE(p.W.S.Mines[2].Active);
 }
 

@@ -12,15 +12,15 @@ TEST(PlayTick, HeldFireShootsOnceAndAPressWhileFlyingIsLostForFree) {
   World w;
   w.Tank(0, KindSmall, 100, 300, DirUp);
   w.Hold({Button(1)});
-  PlayTick(w.G);
+  PlayFrame(w.G);
   EXPECT_TRUE(w.S.Shots[0].Active);
   EXPECT_EQ(w.S.Local().LevelScore, -1);
   EXPECT_EQ(w.S.Local().ShotsFired, 1);
-  PlayTick(w.G);  // still held
+  PlayFrame(w.G);  // still held
   w.Hold({});
-  PlayTick(w.G);
+  PlayFrame(w.G);
   w.Hold({Button(1)});  // a new press, the shot still flying
-  PlayTick(w.G);
+  PlayFrame(w.G);
   EXPECT_EQ(w.S.Local().LevelScore, -1);
   EXPECT_EQ(w.S.Local().ShotsFired, 1);
   EXPECT_EQ(w.SoundsOf(WaveSkott).size(), 3u);
@@ -31,7 +31,7 @@ TEST(PlayTick, AShotIsMovedAndTestedInTheTickItIsFiredBeforeItIsPainted) {
   w.Tank(0, KindSmall, 100, 300, DirUp);
   w.Hold({Button(1)});
   w.ClearRecords();
-  PlayTick(w.G);
+  PlayFrame(w.G);
   const TShot& s = w.S.Shots[0];
   EXPECT_EQ(s.Y, 295);
   const DrawCall painted{ShotSprite(w.S, s), 115, 295};
@@ -49,7 +49,7 @@ TEST(PlayTick, SteeringTakesLeftRightUpDownInThatOrder) {
     TTank& t = w.Tank(0, KindSmall, 300, 300, DirUp);
     w.R.Keys.Held.reset();
     for (int s : c.Held) w.R.Keys.Held.set(std::size_t(s));
-    PlayTick(w.G);
+    PlayFrame(w.G);
     EXPECT_EQ(t.Dir, c.Dir);
   }
 }
@@ -58,12 +58,12 @@ TEST(PlayTick, EnginePitchFollowsTheSteering) {
   World w;
   w.Tank(0, KindSmall, 300, 300, DirUp);
   w.Hold({IsLeft});
-  PlayTick(w.G);
+  PlayFrame(w.G);
   EXPECT_TRUE(w.S.Local().EngineRunning);
   EXPECT_EQ(w.SoundsOf(WaveLiten).front(), (SoundCall{"frequency", WaveLiten, 22000}));
   w.ClearRecords();
   w.Hold({});
-  PlayTick(w.G);
+  PlayFrame(w.G);
   EXPECT_FALSE(w.S.Local().EngineRunning);
   EXPECT_EQ(w.SoundsOf(WaveLiten), (std::vector<SoundCall>{{"frequency", WaveLiten, 19000}}));
 }

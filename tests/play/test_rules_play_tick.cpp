@@ -14,15 +14,15 @@ TEST(PlayTick, TwoPlayerEngineMessages) {
   w.TwoPlayer(false);
   w.Tank(1, KindSmall, 400, 440, DirUp);
   w.Hold({});
-  PlayTick(w.G);
-  PlayTick(w.G);
+  PlayFrame(w.G);
+  PlayFrame(w.G);
   // Standing still: messages 17 and 0 in every tick.
   const std::vector<SentMessage> idle = {{MsgEngineOff, "1;"}, {MsgTankMove, "1;400;440;2;"}};
   EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{idle[0], idle[1], idle[0], idle[1]}));
   w.ClearRecords();
   w.Hold({IsUp});
-  PlayTick(w.G);
-  PlayTick(w.G);
+  PlayFrame(w.G);
+  PlayFrame(w.G);
   // Message 16 only when the engine starts.
   EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgEngineOn, "1;"}}));
 }
@@ -35,7 +35,7 @@ TEST(PlayTick, NoLocalControlWhileOutOrWithoutATank) {
     w.S.Local().Out = out;
     t.Alive = out;  // out with a tank, or in without one
     w.Hold({Button(1), IsLeft});
-    PlayTick(w.G);
+    PlayFrame(w.G);
     EXPECT_FALSE(w.S.Shots[0].Active);
     EXPECT_EQ(t.X, 300);
     EXPECT_TRUE(w.R.Net.Sent.empty());

@@ -94,7 +94,7 @@ TEST(TwoPlayersHere, EachPlayerPaysAndScoresForTheirOwnShotsAndMines) {
   g.Run("hold Up\ntick 30\nrelease Up\n"
         "keydown M\nkeyup M\nhold Left\ntick 15\nrelease Left\nkeydown M\nkeyup M\n"
         "hold Left\ntick 15\nrelease Left\nkeydown M\nkeyup M\n"
-        "hold W\ntick 30\nrelease W\nhold LShift\ntick\nrelease LShift\n");
+        "hold W\ntick 30\nrelease W\nkeydown LShift\nkeyup LShift\n");
   EXPECT_EQ(g.S.Tanks[0].MinesLaid, 3);
   EXPECT_EQ(g.S.Tanks[1].MinesLaid, 1);
   EXPECT_TRUE(g.S.Mines[4].Active) << "player 2's own part of the table";
@@ -186,6 +186,65 @@ TEST(TwoPlayersHere, BothOutIsTheGameOverAndEnterGoesBackToTheTitle) {
   EXPECT_TRUE(g.S.Local().Out && g.S.Other().Out);
   EXPECT_TRUE(g.S.GameOver);
   EXPECT_FALSE(g.Sent());
+}
+
+// A press and release between two frames acts once, for either player and
+// whichever key of theirs: the key's press waits for the tick (or acts at
+// once, for the keys that always have).
+TEST(TwoPlayersHere, ATapShorterThanAFrameActsOnceForEitherPlayer) {
+  struct Case {
+    const char* Key;
+    int Slot;
+    bool Mine;
+  };
+  for (const Case& c : {Case{"Space", 0, false}, Case{"Z", 0, false}, Case{"M", 0, true}, Case{"LCtrl", 1, false},
+                        Case{"LShift", 1, true}}) {
+    TwoHere g;
+    g.Run(std::string("keydown ") + c.Key + "\nkeyup " + c.Key + "\ntick\n");
+    const TPlayer& p = g.S.Player(c.Slot);
+    EXPECT_EQ(p.LevelScore, -1) << c.Key;
+    if (c.Mine)
+      EXPECT_EQ(g.S.Tanks[std::size_t(c.Slot)].MinesLaid, 1) << c.Key;
+    else
+      EXPECT_TRUE(g.S.Shots[std::size_t(c.Slot)].Active) << c.Key;
+    g.Run("tick 40\n");
+    EXPECT_EQ(p.LevelScore, -1) << c.Key << ": once only";
+    EXPECT_EQ(g.S.Player(1 - c.Slot).LevelScore, 0) << c.Key;
+  }
+}
+
+// The letters of player 2's keys never reach the cheat codes: a code player 1
+// types after player 2 has steered still works.
+TEST(TwoPlayersHere, ThePlayerTwoKeysNeverSpoilACode) {
+  TwoHere g;
+  g.Run("keydown W\ntype w\ntype w\nkeyup W\nkeydown D\ntype d\nkeyup D\ntype zolty\nkeydown Enter\nkeyup Enter\n");
+  EXPECT_EQ(g.S.Tanks[0].Speed, 4) << "ZOLTY took";
+  EXPECT_TRUE(g.S.Cheated);
+  EXPECT_TRUE(g.S.CheatBuffer.empty());
+}
+
+// Player 2's start button on the results screen is player 1's Enter: a
+// player who is out comes back and the game goes on; each player's levels
+// won are their own, and a comeback starts only that player's count afresh.
+TEST(TwoPlayersHere, AStartOnTheResultsBringsThatPlayerBackAndLevelsWonAreEachPlayersOwn) {
+  TwoHere g;
+  g.Run("poke OtherLives 1\npoke OtherLevelScore 40\n");
+  g.EnemyShotAt(1);
+  ASSERT_TRUE(g.S.Other().Out);
+  g.Run("poke QuotaSmall 0\npoke QuotaLarge 0\npoke QuotaBauta 0\npoke QuotaFast 0\npoke QuotaSmart 0\n"
+        "poke tank 3 Alive false\npoke tank 2 X 200\npoke tank 2 Y 200\npoke tank 2 Dir 3\npoke tank 2 Armour 1\n"
+        "keydown Space\nkeyup Space\ntick 60\n");
+  ASSERT_TRUE(g.S.ShowResults);
+  EXPECT_EQ(g.S.Local().LevelsWon, 1);
+  EXPECT_EQ(g.S.Other().LevelsWon, 1);
+  EXPECT_EQ(g.S.Other().TotalScore, 40) << "banked once, when player 2 went out";
+  g.Run("joybutton2 4 down\ntick\njoybutton2 4 up\n");
+  EXPECT_FALSE(g.S.ShowResults) << "the game goes on";
+  EXPECT_FALSE(g.S.Other().Out) << "and player 2 is back";
+  EXPECT_EQ(g.S.Other().Lives, 3);
+  EXPECT_EQ(g.S.Other().TotalScore, 0);
+  EXPECT_EQ(g.S.Other().LevelsWon, 0);
+  EXPECT_EQ(g.S.Local().LevelsWon, 1) << "player 1's count stays";
 }
 
 TEST(TwoPlayersHere, TheDumpCarriesTheSecondPlayerOnlyInThisMode) {

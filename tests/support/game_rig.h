@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame_loop.h"
 #include "game/game.h"
 #include "support/media_doubles.h"
 
@@ -77,6 +78,12 @@ void SetUpAsTheMainWindowDoes(GameState& s, Random& rnd, FrameTimer& dxTimer, Cl
 
 // One turn of the idle loop: due game timers, then a frame tick if one is due.
 void PumpOnce(Game& g, std::uint32_t now);
+
+// The play screen of one tick, the players' commands read first as the tick reads them.
+inline void PlayFrame(Game& g) {
+  ReadCommands(g);
+  PlayTick(g);
+}
 
 // Records the game core's calls into the level layer and passes them on to
 // the real one.

@@ -47,6 +47,7 @@ void BM_PlayTickWorstCase(benchmark::State& state) {
   const MovingParts start(r.Form.S);
   for (auto _ : state) {
     start.PutBack(r.Form.S);
+    tl::ReadCommands(r.Form.G);
     tl::PlayTick(r.Form.G);
     benchmark::ClobberMemory();
   }

@@ -6,39 +6,99 @@
 
 namespace tl {
 
-// The keyboard assignments of the input component: up to three keys per state.
-// The numeric pad keys are the platform's own business; here are the rest.
+// The keyboard assignments of the input components: which key gives which
+// input state to which player. Player 0 is this side's (the first) player,
+// player 1 the second player at this computer: W A S D steer, Left Ctrl
+// fires, Left Shift lays a mine and Tab is their start button. The numeric
+// pad keys are the platform's own business; here are the rest.
+// A key's press of a button latches until the frame tick acts on it; the
+// keys marked at once (the first player's Space and M, and the second
+// player's fire and mine keys like them) act on their key-down instead.
+struct KeyAssignment {
+  Key K;
+  int Player;
+  int State;
+  bool AtOnce = false;
+};
+constexpr KeyAssignment KeyAssignments[] = {
+    {Key::K, 0, IsUp},
+    {Key::Up, 0, IsUp},
+    {Key::J, 0, IsDown},
+    {Key::Down, 0, IsDown},
+    {Key::H, 0, IsLeft},
+    {Key::Left, 0, IsLeft},
+    {Key::L, 0, IsRight},
+    {Key::Right, 0, IsRight},
+    {Key::Z, 0, Button(1)},
+    {Key::Space, 0, Button(1), true},
+    {Key::X, 0, Button(2)},
+    {Key::Enter, 0, Button(2)},
+    {Key::F2, 0, Button(9)},
+    {Key::W, 1, IsUp},
+    {Key::S, 1, IsDown},
+    {Key::A, 1, IsLeft},
+    {Key::D, 1, IsRight},
+    {Key::LCtrl, 1, Button(1), true},
+    {Key::Tab, 1, Button(4)},
+};
+
+// The states a player's held keys give.
 template <class IsHeld>
-InputBits KeyboardStates(IsHeld&& held) {
+InputBits PlayerKeyStates(int player, IsHeld&& held) {
   InputBits bits;
-  const auto any = [&](std::initializer_list<Key> keys) {
-    for (Key k : keys)
-      if (held(k)) return true;
-    return false;
-  };
-  bits[IsUp] = any({Key::K, Key::Up});
-  bits[IsDown] = any({Key::J, Key::Down});
-  bits[IsLeft] = any({Key::H, Key::Left});
-  bits[IsRight] = any({Key::L, Key::Right});
-  bits[Button(1)] = any({Key::Z, Key::Space});
-  bits[Button(2)] = any({Key::X, Key::Enter});
-  bits[Button(9)] = any({Key::F2});
+  for (const KeyAssignment& a : KeyAssignments)
+    if (a.Player == player && held(a.K)) bits.set(std::size_t(a.State));
   return bits;
 }
-
-// The second player's keys, with two players on one computer: W A S D steer,
-// Left Ctrl fires, Left Shift lays a mine and Tab is their start button.
 template <class IsHeld>
-InputBits SecondKeyboardStates(IsHeld&& held) {
-  InputBits bits;
-  bits[IsUp] = held(Key::W);
-  bits[IsDown] = held(Key::S);
-  bits[IsLeft] = held(Key::A);
-  bits[IsRight] = held(Key::D);
-  bits[Button(1)] = held(Key::LCtrl);
-  bits[Button(3)] = held(Key::LShift);
-  bits[Button(4)] = held(Key::Tab);
-  return bits;
+InputBits KeyboardStates(IsHeld&& held) { return PlayerKeyStates(0, held); }
+template <class IsHeld>
+InputBits SecondKeyboardStates(IsHeld&& held) { return PlayerKeyStates(1, held); }
+
+// Keys that press a button at their key-down and give no held state: M lays
+// the first player's mine, Left Shift the second player's.
+constexpr KeyAssignment PressOnlyKeys[] = {{Key::M, 0, Button(3), true}, {Key::LShift, 1, Button(3), true}};
+
+// The player a key belongs to and the state it gives; nothing for a key of no player.
+struct KeyUse {
+  int Player = -1;
+  int State = -1;
+  bool AtOnce = false;
+};
+constexpr KeyUse UseOfKey(Key k) {
+  for (const KeyAssignment& a : KeyAssignments)
+    if (a.K == k) return {a.Player, a.State, a.AtOnce};
+  for (const KeyAssignment& a : PressOnlyKeys)
+    if (a.K == k) return {a.Player, a.State, a.AtOnce};
+  return {};
+}
+
+// The letter a letter key types, in upper case; 0 for any other key.
+constexpr char KeyLetter(Key k) {
+  switch (k) {
+    case Key::M: return 'M';
+    case Key::Z: return 'Z';
+    case Key::X: return 'X';
+    case Key::H: return 'H';
+    case Key::J: return 'J';
+    case Key::K: return 'K';
+    case Key::L: return 'L';
+    case Key::W: return 'W';
+    case Key::A: return 'A';
+    case Key::S: return 'S';
+    case Key::D: return 'D';
+    default: return 0;
+  }
+}
+
+// Whether a typed letter is that of one of a player's keys.
+constexpr bool LetterOfPlayersKey(char letter, int player) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  for (const KeyAssignment& a : KeyAssignments)
+    if (a.Player == player && KeyLetter(a.K) == letter) return true;
+  for (const KeyAssignment& a : PressOnlyKeys)
+    if (a.Player == player && KeyLetter(a.K) == letter) return true;
+  return false;
 }
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #include "media/sdl/sdl_input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tl {
 
@@ -12,6 +13,7 @@ void SdlJoystickInput::Close() {
   pad_ = nullptr;
   joystick_ = nullptr;
   id_ = -1;
+  tapped_.reset();
 }
 
 void SdlJoystickInput::OpenFirst() {
@@ -31,7 +33,20 @@ void SdlJoystickInput::OpenFirst() {
   else Close();
 }
 
+void SdlJoystickInput::NoteButtonDown(const SDL_Event& e) {
+  if (e.type == SDL_JOYBUTTONDOWN && !pad_ && joystick_ && e.jbutton.which == id_ && e.jbutton.button < 32)
+    tapped_.set(std::size_t(Button(e.jbutton.button + 1)));
+  if (e.type == SDL_CONTROLLERBUTTONDOWN && pad_ && e.cbutton.which == id_) {
+    PadReading p;
+    p.South = e.cbutton.button == SDL_CONTROLLER_BUTTON_A;
+    p.West = e.cbutton.button == SDL_CONTROLLER_BUTTON_X;
+    p.Start = e.cbutton.button == SDL_CONTROLLER_BUTTON_START;
+    tapped_ |= PadStates(p);
+  }
+}
+
 bool SdlJoystickInput::HandleDeviceEvent(const SDL_Event& e) {
+  NoteButtonDown(e);
   switch (e.type) {
     case SDL_JOYDEVICEADDED:
     case SDL_CONTROLLERDEVICEADDED:
@@ -51,7 +66,9 @@ bool SdlJoystickInput::HandleDeviceEvent(const SDL_Event& e) {
   }
 }
 
-InputBits SdlJoystickInput::Poll() {
+InputBits SdlJoystickInput::Poll() { return std::exchange(tapped_, {}) | Held(); }
+
+InputBits SdlJoystickInput::Held() {
   if (pad_) {
     PadReading p;
     p.LeftX = SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX);

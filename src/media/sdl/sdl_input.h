@@ -25,7 +25,9 @@ class SdlJoystickInput : public InputSource {
   void OpenFirst();
   // With two players on one computer each has a joystick of their own.
   void Avoid(const SdlJoystickInput& other) { other_ = &other; }
-  // Takes a device-added or device-removed event; true when it was one.
+  // Takes a device-added or device-removed event; true when it was one. A
+  // button's press is noted too, so that a tap between two readings is seen
+  // by the next one.
   bool HandleDeviceEvent(const SDL_Event& e);
   bool Connected() const { return joystick_ != nullptr || pad_ != nullptr; }
   bool IsGameController() const { return pad_ != nullptr; }
@@ -34,9 +36,13 @@ class SdlJoystickInput : public InputSource {
  private:
   void Close();
 
+  void NoteButtonDown(const SDL_Event& e);
+  InputBits Held();
+
   SDL_GameController* pad_ = nullptr;
   SDL_Joystick* joystick_ = nullptr;
   SDL_JoystickID id_ = -1;
+  InputBits tapped_;  // buttons pressed since the last reading
   const SdlJoystickInput* other_ = nullptr;
 };
 

@@ -101,6 +101,30 @@ TEST_F(SdlJoystickTest, PlainJoystickHotPlugged) {
   EXPECT_TRUE(joystick.Poll().none());
 }
 
+// A button pressed and let go between two readings is seen by the next
+// reading, once: a tap shorter than a frame still acts.
+TEST_F(SdlJoystickTest, ATapBetweenTwoReadingsIsSeenOnce) {
+  SdlJoystickInput joystick;
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 8, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  Deliver(joystick);
+  ASSERT_TRUE(joystick.Connected());
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(stick, nullptr);
+  EXPECT_TRUE(joystick.Poll().none());
+  SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);
+  SDL_JoystickUpdate();
+  SDL_JoystickSetVirtualButton(stick, 0, SDL_RELEASED);
+  SDL_JoystickUpdate();
+  Deliver(joystick);
+  InputBits fire;
+  fire.set(std::size_t(Button(1)));
+  EXPECT_EQ(joystick.Poll(), fire);
+  EXPECT_TRUE(joystick.Poll().none()) << "once only";
+  SDL_JoystickDetachVirtual(device);
+  Deliver(joystick);
+}
+
 TEST_F(SdlJoystickTest, GameControllerUsesItsStandardLayout) {
   SdlJoystickInput joystick;
   const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
