@@ -13,6 +13,7 @@
 #include "frontend/startup/pack_folder.h"
 #include "frontend/storage/disk_writes.h"
 #include "levels/ini_file.h"
+#include "levels/level_checker.h"
 
 namespace tl {
 
@@ -133,9 +134,23 @@ PackChange DuplicatePackLevel(const std::string& dir, std::int32_t n) {
   const std::ptrdiff_t at = IndexOf(numbers, n);
   if (at < 0) return NoSuchLevel(n);
   std::vector<PackEntry> order = AsEntries(numbers);
-  // The copy is the file as it is, with whatever else it holds.
-  order.insert(order.begin() + (at + 1), IniFile::ReadText(FolderWithSlash(dir) + LevelFileNameOf(n)));
+  // The copy is named apart from the level it copies, so that no two levels
+  // of the pack share a name; a file the editor cannot read is copied as it is.
+  std::string text = IniFile::ReadText(FolderWithSlash(dir) + LevelFileNameOf(n));
+  LevelReadResult read = ReadLevelData(IniFile::FromText(text));
+  if (read.Error.empty() && IniFile::FromText(text).HasSection("LevelInfo")) {
+    read.Level.Name = CopyName(read.Level.Name);
+    text = LevelFileText(read.Level);
+  }
+  order.insert(order.begin() + (at + 1), std::move(text));
   return ReorderPack(dir, order);
+}
+
+std::string CopyName(const std::string& name) {
+  const std::string mark = " (copy)";
+  std::string base = name;
+  CutToWholeCharacters(base, MaxLevelTextBytes - mark.size());
+  return base + mark;
 }
 
 PackChange DeletePackLevel(const std::string& dir, std::int32_t n) {

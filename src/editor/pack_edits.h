@@ -39,8 +39,10 @@ PackChange ReorderPack(const std::string& dir, const std::vector<PackEntry>& ord
 PackChange MovePackLevel(const std::string& dir, std::int32_t n, std::int32_t by);
 // A new level after level n (0: first).
 PackChange InsertPackLevel(const std::string& dir, std::int32_t after, const LevelData& level);
-// A copy of level n's file right after it.
+// A copy of level n right after it, named as a copy.
 PackChange DuplicatePackLevel(const std::string& dir, std::int32_t n);
+// The name of a copy: the name and " (copy)", within the 200 bytes a name keeps.
+std::string CopyName(const std::string& name);
 PackChange DeletePackLevel(const std::string& dir, std::int32_t n);
 // The levels renumbered in their order, without a gap.
 PackChange CloseGaps(const std::string& dir);

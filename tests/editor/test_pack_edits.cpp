@@ -65,7 +65,8 @@ TEST(PackEdits, EveryChangeRenumbersThePackFromOne) {
       {"insert", {1, 2, 3}, [&](const std::string& d) { return InsertPackLevel(d, 1, fresh); }, "1A 2N 3B 4C ",
        {{1, 1}, {2, 3}, {3, 4}}, 2},
       {"insert first", {1}, [&](const std::string& d) { return InsertPackLevel(d, 0, fresh); }, "1N 2A ", {{1, 2}}, 1},
-      {"duplicate", {1, 2}, [](const std::string& d) { return DuplicatePackLevel(d, 1); }, "1A 2A 3B ", {{1, 1}, {2, 3}}, 2},
+      {"duplicate", {1, 2}, [](const std::string& d) { return DuplicatePackLevel(d, 1); }, "1A 2A (copy) 3B ",
+       {{1, 1}, {2, 3}}, 2},
       {"delete", {1, 2, 3}, [](const std::string& d) { return DeletePackLevel(d, 2); }, "1A 2C ", {{1, 1}, {2, 0}, {3, 2}}, 0},
       {"delete the last", {1}, [](const std::string& d) { return DeletePackLevel(d, 1); }, "", {{1, 0}}, 0},
       {"a gap closes", {1, 3, 7}, [](const std::string& d) { return CloseGaps(d); }, "1A 2B 3C ", {{1, 1}, {3, 2}, {7, 3}}, 0},
@@ -85,11 +86,19 @@ TEST(PackEdits, EveryChangeRenumbersThePackFromOne) {
   }
 }
 
-TEST(PackEdits, ADuplicateIsTheFileAsItIs) {
-  PackRig rig({1});
-  rig.Dir.Write("pack/level1.tlv", "; made by hand\n[LevelInfo]\nName=A\n[Extra]\nKey=1\n");
+TEST(PackEdits, ADuplicateIsTheLevelUnderANameOfItsOwn) {
+  PackRig rig({1, 2});
+  rig.Dir.Write("pack/level1.tlv", "[LevelInfo]\nName=A\nSmallTanks=7\n[Wall0]\nWallType=4\nTop=20\nLeft=40\n");
   ASSERT_TRUE(DuplicatePackLevel(rig.Folder, 1).Done);
-  EXPECT_EQ(IniFile::ReadText(rig.Folder + "level2.tlv"), IniFile::ReadText(rig.Folder + "level1.tlv"));
+  LevelData copy = ReadLevelData(IniFile::Read(rig.Folder + "level2.tlv")).Level;
+  EXPECT_EQ(copy.Name, "A (copy)");
+  copy.Name = "A";
+  EXPECT_EQ(copy, ReadLevelData(IniFile::Read(rig.Folder + "level1.tlv")).Level);
+  EXPECT_EQ(CopyName(std::string(200, 'x')).size(), 200u);
+
+  rig.Dir.Write("pack/level3.tlv", "no level");  // what B became
+  ASSERT_TRUE(DuplicatePackLevel(rig.Folder, 3).Done);
+  EXPECT_EQ(IniFile::ReadText(rig.Folder + "level4.tlv"), "no level") << "what is no level is copied as it is";
 }
 
 TEST(PackEdits, WhatCannotBeDoneChangesNothing) {

@@ -112,7 +112,10 @@ void EditorWindow::Resized(int w, int h) {
 }
 
 void EditorWindow::HandleKey(const SDL_Keysym& key) {
-  if (question_.Asking()) return;
+  if (question_.Asking()) {
+    if (const auto answer = question_.Key(key.sym)) Answer(answer->Topic, answer->Button);
+    return;
+  }
   const bool ctrl = (key.mod & KMOD_CTRL) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
   // Saving, playing and quitting work wherever the keyboard is.
   if (ctrl && key.sym == SDLK_s) return Save();
@@ -144,6 +147,7 @@ void EditorWindow::Paint() {
   if (!strip_.Folder().empty()) {
     const std::string name = fs::path(strip_.Folder()).parent_path().filename().string();
     if (!packsDir_.empty() && PackFolder(packsDir_, name) == strip_.Folder()) panel_.PackText = name;
+    if (strip_.Number() != numberShown_) panel_.NumberText = std::to_string(numberShown_ = strip_.Number());
     if (panel_.ArchiveText.empty()) {
       const char* home = std::getenv("HOME");
       panel_.ArchiveText = std::string(home && *home == '/' ? home : ".") + "/" + name + ".zip";

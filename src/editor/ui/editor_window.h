@@ -72,6 +72,7 @@ class EditorWindow {
   QuestionBox question_;
   Pending pending_;
   int chosenProblem_ = -1;
+  std::int32_t numberShown_ = 0;  // the level number the panel was last given
   std::string hover_;
   PanelRequests panelAsked_;
   StripRequests stripAsked_;

@@ -128,7 +128,11 @@ void FieldView::DrawCursor(const PixelRect& field, FieldPoint mouse, std::string
   }
   if (!hover.empty() || places.empty()) return;
   hover = Where(places.front());
-  if (shape != LevelEditor::Shape::Pencil) hover += ": " + std::string(ShapeName(shape)) + " of " + std::to_string(places.size()) + " places";
+  // How many places a shape takes, once it is being drawn (a fill before the click).
+  if (button_ || shape == LevelEditor::Shape::Fill)
+    if (shape != LevelEditor::Shape::Pencil)
+      hover += ": " + std::string(ShapeName(shape)) + " of " + std::to_string(places.size()) +
+               (places.size() == 1 ? " place" : " places");
   if (!refused.empty()) hover += ": " + refused;
 }
 

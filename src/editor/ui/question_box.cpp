@@ -12,9 +12,29 @@ void QuestionBox::Ask(int topic, std::string text, std::array<const char*, 3> bu
   buttons_ = buttons;
 }
 
-std::optional<QuestionBox::Answer> QuestionBox::Draw(float width, float height) {
+std::optional<QuestionBox::Answer> QuestionBox::Key(int keycode) {
   if (!Asking()) return std::nullopt;
+  int button = -1;
+  if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) button = 0;
+  if (keycode == SDLK_ESCAPE)
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+      if (buttons_[i]) button = int(i);
+  if (button < 0) return std::nullopt;
+  const Answer answer{topic_, button};
+  topic_ = -1;
+  return answer;
+}
+
+std::optional<QuestionBox::Answer> QuestionBox::Draw(float width, float height) {
   const char* id = "##question";
+  if (!Asking()) {
+    // A question the keyboard answered goes from the screen too.
+    if (ImGui::IsPopupOpen(id) && ImGui::BeginPopupModal(id, nullptr, ImGuiWindowFlags_NoDecoration)) {
+      ImGui::CloseCurrentPopup();
+      ImGui::EndPopup();
+    }
+    return std::nullopt;
+  }
   if (!ImGui::IsPopupOpen(id)) ImGui::OpenPopup(id);
   constexpr float W = 420, H = 120;
   ImGui::SetNextWindowPos(ImVec2((width - W) / 2, (height - H) / 2));

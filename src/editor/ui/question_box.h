@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 namespace tl::ui {
 
 class QuestionBox {
@@ -19,6 +21,8 @@ class QuestionBox {
   // Draws the question over a window of that size; the answer when a button
   // was pressed, and the question is gone then.
   std::optional<Answer> Draw(float width, float height);
+  // The keyboard answers too: Enter the first button, Escape the last (Cancel).
+  std::optional<Answer> Key(int keycode);
 
  private:
   int topic_ = -1;

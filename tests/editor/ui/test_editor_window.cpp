@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "editor/editor_layout.h"
+#include "editor/level_file_io.h"
 #include "support/front_end_doubles.h"
 
 namespace tl::ui {
@@ -137,7 +138,20 @@ TEST_F(EditorVideo, TypedTextCountsAtOnceAndCtrlSSavesWhileAFieldHasTheKeyboard)
   close.window.windowID = SDL_GetWindowID(window.Window());
   Push(close);
   EXPECT_TRUE(window.Frame(0)) << "the window asks about the change typed before it closes";
-  EXPECT_TRUE(window.Frame(0));
+  Key(window, SDLK_ESCAPE);  // Cancel
+  Frames(window, 2);
+  EXPECT_TRUE(editor.Modified());
+  Push(close);
+  Frames(window, 2);
+  SDL_Event enter{};
+  enter.type = SDL_KEYDOWN;
+  enter.key.windowID = SDL_GetWindowID(window.Window());
+  enter.key.keysym.sym = SDLK_RETURN;
+  Push(enter);
+  window.Frame(0);
+  EXPECT_FALSE(window.Frame(0)) << "Enter saves, and the window closes";
+  EXPECT_FALSE(editor.Modified());
+  EXPECT_EQ(OpenLevelFile(path).Level.Name, "New levels!");
 }
 
 }  // namespace
