@@ -1,7 +1,8 @@
 #pragma once
 // The level editor's window: the pack strip, the field and the panel laid out
-// for the window's size, the questions it asks, and what its keys, buttons
-// and requests do with the level in hand, its file and its pack.
+// for the window's size, its frames, events and keys (editor_window.cpp), and
+// what its buttons and requests do with the level in hand, its file and its
+// pack, with the questions they ask (editor_requests.cpp).
 #include <SDL.h>
 
 #include <string>
