@@ -11,14 +11,18 @@
 //   --results | --results2   a level tally (one-player or two-player)
 //   --gameover         the game-over screen
 //   --still            paint the current screen once without moving the world
+//   --script FILE      run a tamberlock-sim script on the game (its dumps are not printed)
 // The picture written is the back surface after the last command.
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 
 #include "demo_state.h"
+#include "frontend/game_script.h"
 #include "frontend/main_form.h"
 #include "game/frame_loop.h"
 #include "game/paint_frame.h"
@@ -49,11 +53,11 @@ int main(int argc, char** argv) {
   tl::SpriteSurface surface(sprites, canvas);
   canvas.SetTarget(&surface.Back());
   tl::SilentSoundList sound;
-  tl::NoInput keys;
+  tl::ScriptInput keys;
   tl::NoSession net;
   tl::ManualClock clock;
   QuietBoxes boxes;
-  tl::MainForm form({surface, sound, keys, net, clock, boxes});
+  tl::MainForm form({surface, sound, keys, net, clock, boxes, &keys.Second});
   char* base = SDL_GetBasePath();
   form.FormCreate(base ? base : "./", 1);
   SDL_free(base);
@@ -111,6 +115,17 @@ int main(int argc, char** argv) {
       s.Local().TotalScore = s.Local().TotalScore ? s.Local().TotalScore : 12345;
       tl::StartBones(form.G);
       for (int n = 0; n < 80; ++n) tl::DXTimerTimer(form.G);
+    } else if (a == "--script") {
+      const std::string file = next();
+      std::ifstream in(file);
+      std::ostringstream dumps;
+      tl::GameScript script(form, keys, clock, dumps);
+      try {
+        script.Run(in);
+      } catch (const tl::ScriptError& e) {
+        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), script.Line(), e.what());
+        return 2;
+      }
     } else if (a == "--still") {
       surface.Fill(tl::Black);
       if (tl::LevelInPlay(s))

@@ -34,6 +34,13 @@ void PaintTitleScreen(Game& g, const HighScoreTable& table) {
     const std::string score = std::to_string(s.Local().TotalScore);
     c.TextOut(550 - c.TextWidth(score), 420, score);
   }
+  // Two players at this computer: the second player's score of the last game below.
+  if (s.SameComputer && s.Other().TotalScore > 0) {
+    c.SetColor(Rgb(255, 255, 0));
+    c.TextOut(300, 446, "P2 Score - ");
+    const std::string score = std::to_string(s.Other().TotalScore);
+    c.TextOut(550 - c.TextWidth(score), 446, score);
+  }
   for (int place = 1; place <= 10 && place <= int(table.Entries.size()); ++place) {
     const HighScoreEntry& e = table.Entries[std::size_t(place - 1)];
     const SplitEntry parts = SplitEntryText(e.Text);

@@ -147,6 +147,20 @@ void PaintPowerUps(Game& g) {
   }
 }
 
+namespace {
+// At this computer a player who is out is shown on their side of the HUD,
+// with the button that brings them back, while the other plays on.
+void PaintOutMarkers(const GameState& s, TextCanvas& c) {
+  c.SetSize(12);
+  c.SetColor(Red);
+  if (s.Local().Out) c.TextOut(48, 456, "OUT - Enter/Start");
+  if (s.Other().Out) {
+    static const std::string second = "OUT - Tab/Start";
+    c.TextOut(496 - c.TextWidth(second), 456, second);
+  }
+}
+}  // namespace
+
 void PaintHud(Game& g) {
   const GameState& s = g.S;
   g.Display.Draw(SprStrvs, 10, 460);
@@ -177,6 +191,7 @@ void PaintHud(Game& g) {
       c.SetSize(10);
       c.TextOut(525, 442, std::to_string(s.Tanks[1].Armour));
     }
+    PaintOutMarkers(s, c);
   }
   g.Display.EndText();
   if (s.SameComputer) {
