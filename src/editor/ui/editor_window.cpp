@@ -133,18 +133,24 @@ void EditorWindow::HandleKey(const SDL_Keysym& key) {
   else if (key.sym == SDLK_w) panel_.ShowWays = !panel_.ShowWays;
 }
 
+// The pack's fields follow the level in hand when it comes from another
+// pack or takes another number; between, they are the player's to type in.
+void EditorWindow::FollowThePack() {
+  if (strip_.Folder().empty() || (strip_.Folder() == folderShown_ && strip_.Number() == numberShown_)) return;
+  const std::string name = fs::path(strip_.Folder()).parent_path().filename().string();
+  if (strip_.Folder() != folderShown_) {
+    if (!packsDir_.empty() && PackFolder(packsDir_, name) == strip_.Folder()) panel_.PackText = name;
+    const char* home = std::getenv("HOME");
+    panel_.ArchiveText = std::string(home && *home == '/' ? home : ".") + "/" + name + ".zip";
+  }
+  panel_.NumberText = std::to_string(strip_.Number());
+  folderShown_ = strip_.Folder();
+  numberShown_ = strip_.Number();
+}
+
 void EditorWindow::Paint() {
   const EditorLayout layout = LayOutEditor({width_, height_});
-  // The pack's fields follow the level in hand when it is a level of a pack.
-  if (!strip_.Folder().empty()) {
-    const std::string name = fs::path(strip_.Folder()).parent_path().filename().string();
-    if (!packsDir_.empty() && PackFolder(packsDir_, name) == strip_.Folder()) panel_.PackText = name;
-    if (strip_.Number() != numberShown_) panel_.NumberText = std::to_string(numberShown_ = strip_.Number());
-    if (panel_.ArchiveText.empty()) {
-      const char* home = std::getenv("HOME");
-      panel_.ArchiveText = std::string(home && *home == '/' ? home : ".") + "/" + name + ".zip";
-    }
-  }
+  FollowThePack();
   hover_.clear();
   window_.BeginFrame(width_, height_);
   stripAsked_ = strip_.Draw(window_.Renderer(), layout.Strip, hover_);

@@ -41,6 +41,7 @@ class EditorWindow {
   enum Topic { Unsaved, Replace, Gap, DeleteLevel, ReplaceArchive };
 
   void Paint();
+  void FollowThePack();
   void Resized(int w, int h);
   void HandleEvent(const SDL_Event& e);
   void HandleKey(const SDL_Keysym& key);
@@ -73,7 +74,9 @@ class EditorWindow {
   QuestionBox question_;
   Pending pending_;
   int chosenProblem_ = -1;
-  std::int32_t numberShown_ = 0;  // the level number the panel was last given
+  // The pack and the level number the panel's fields were last given.
+  std::string folderShown_;
+  std::int32_t numberShown_ = 0;
   std::string hover_;
   PanelRequests panelAsked_;
   StripRequests stripAsked_;
