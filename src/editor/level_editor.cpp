@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/grid_edits.h"
+#include "editor/drawing/grid_edits.h"
 #include "editor/level_file_io.h"
-#include "editor/shape_tools.h"
+#include "editor/drawing/shape_tools.h"
 #include "frontend/startup/level_packs.h"
 #include "frontend/startup/pack_folder.h"
 #include "levels/block_kinds.h"

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "editor/grid_edits.h"
+#include "editor/drawing/grid_edits.h"
 #include "editor/level_file_io.h"
-#include "editor/pack_archive.h"
-#include "editor/pack_edits.h"
+#include "editor/packs/pack_archive.h"
+#include "editor/packs/pack_edits.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/play_test_window.h"
 #include "frontend/startup/level_packs.h"

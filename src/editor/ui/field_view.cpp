@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/grid_edits.h"
+#include "editor/drawing/grid_edits.h"
 #include "levels/block_kinds.h"
 #include "levels/ground_ways.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "editor/grid_edits.h"
+#include "editor/drawing/grid_edits.h"
 #include "support/front_end_doubles.h"
 
 namespace tl::ui {

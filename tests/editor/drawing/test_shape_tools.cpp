@@ -1,5 +1,5 @@
 // The drawing tools' places on small grids: lines, rectangles, fills and the mirror.
-#include "editor/shape_tools.h"
+#include "editor/drawing/shape_tools.h"
 
 #include <gtest/gtest.h>
 

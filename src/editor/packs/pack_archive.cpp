@@ -1,4 +1,4 @@
-#include "editor/pack_archive.h"
+#include "editor/packs/pack_archive.h"
 
 #include <stdio.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "editor/level_file_io.h"
-#include "editor/pack_edits.h"
+#include "editor/packs/pack_edits.h"
 #include "frontend/startup/level_packs.h"
 #include "frontend/startup/pack_folder.h"
 #include "levels/ini_file.h"

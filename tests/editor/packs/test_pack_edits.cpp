@@ -1,6 +1,6 @@
 // Changing a pack's order: every change leaves the levels numbered from 1
 // without a gap, each file whole, and the folder's other files alone.
-#include "editor/pack_edits.h"
+#include "editor/packs/pack_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Painting and erasing on the grid, and the places that stay free.
-#include "editor/grid_edits.h"
+#include "editor/drawing/grid_edits.h"
 
 #include <gtest/gtest.h>
 

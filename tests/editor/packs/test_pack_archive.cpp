@@ -1,7 +1,7 @@
 // A pack as one archive: it goes out whole, comes back the same, and an
 // archive from elsewhere brings nothing but the level files of one pack,
 // within bounds, whatever it says of itself.
-#include "editor/pack_archive.h"
+#include "editor/packs/pack_archive.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

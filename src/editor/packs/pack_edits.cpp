@@ -1,4 +1,4 @@
-#include "editor/pack_edits.h"
+#include "editor/packs/pack_edits.h"
 
 #include <stdio.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "editor/shape_tools.h"
+#include "editor/drawing/shape_tools.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "editor/grid_edits.h"
+#include "editor/drawing/grid_edits.h"
 
 #include <algorithm>
 
