@@ -12,6 +12,7 @@
 
 #include "editor/level_file_io.h"
 #include "editor/packs/pack_edits.h"
+#include "frontend/startup/check_level.h"
 #include "frontend/startup/level_packs.h"
 #include "frontend/startup/pack_folder.h"
 #include "levels/ini_file.h"
@@ -179,6 +180,7 @@ std::string CheckArchivedPack(const ArchivedPack& pack, std::vector<std::string>
   if (numbers.empty()) return "The archive holds no level files";
   if (const auto gap = FirstGap(numbers))
     return "Level " + std::to_string(*gap) + " is missing in the archive, so the levels after it would never be played";
+  std::map<std::string, std::vector<std::int32_t>> byName;
   for (const auto& [n, bytes] : pack.Files) {
     const std::string file = LevelFileNameOf(n);
     const IniFile ini = IniFile::FromText(bytes);
@@ -186,7 +188,9 @@ std::string CheckArchivedPack(const ArchivedPack& pack, std::vector<std::string>
     const LevelReadResult read = ReadLevelData(ini);
     if (!read.Error.empty()) return file + ": " + read.Error;
     for (const LevelProblem& p : CheckLevel(read.Level)) problems.push_back(file + ": " + ProblemLine(p));
+    byName[read.Level.Name].push_back(n);
   }
+  for (std::string& line : SharedNameProblems(byName)) problems.push_back(std::move(line));
   return {};
 }
 

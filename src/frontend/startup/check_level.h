@@ -2,7 +2,9 @@
 // `tamberlock --check-level FILE|DIR`: judges one level file, or a folder of
 // them as the game plays it, without opening a window, and says what the exit
 // status says.
+#include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,10 @@ int CheckLevelFile(const std::string& path, std::ostream& out, std::ostream& err
 // whole (a gap in the numbering, files the game never reads, levels sharing
 // a name). A problem of a level file is a problem of the pack.
 int CheckPackFolder(const std::string& dir, std::ostream& out, std::ostream& err);
+
+// Levels that share a name ("levels 1 and 3 are both named "Castle""), in
+// the order of the first of each; the names are the levels' by their numbers.
+std::vector<std::string> SharedNameProblems(const std::map<std::string, std::vector<std::int32_t>>& byName);
 
 // A folder is checked as a pack, anything else as a level file.
 int CheckLevelPath(const std::string& path, std::ostream& out, std::ostream& err);

@@ -23,8 +23,9 @@ std::string Numbers(const std::vector<std::int32_t>& numbers) {
   return text;
 }
 
-// Levels that share a name, in the order of the first of each.
-std::vector<std::string> SharedNames(const std::map<std::string, std::vector<std::int32_t>>& byName) {
+}  // namespace
+
+std::vector<std::string> SharedNameProblems(const std::map<std::string, std::vector<std::int32_t>>& byName) {
   std::map<std::int32_t, std::string> lines;
   for (const auto& [name, numbers] : byName) {
     if (numbers.size() < 2) continue;
@@ -37,8 +38,6 @@ std::vector<std::string> SharedNames(const std::map<std::string, std::vector<std
   for (auto& [first, line] : lines) out.push_back(std::move(line));
   return out;
 }
-
-}  // namespace
 
 int CheckPackFolder(const std::string& dir, std::ostream& out, std::ostream& err) {
   const PackListing listing = ListPackFolder(dir);
@@ -78,7 +77,7 @@ int CheckPackFolder(const std::string& dir, std::ostream& out, std::ostream& err
   }
   for (const std::string& stray : listing.Strays)
     problem(folder + stray, "the game never reads this file: level files are named level1.tlv, level2.tlv, ...");
-  for (const std::string& line : SharedNames(byName)) problem(name, line);
+  for (const std::string& line : SharedNameProblems(byName)) problem(name, line);
   if (listing.Cut)
     problem(name, "the folder holds more than " + std::to_string(MaxPackEntries) + " entries; only those were looked at");
   if (!wrong) out << name << ": a sound pack of " << listing.Numbers.size() << " levels\n";

@@ -118,8 +118,10 @@ TEST(PackArchive, WhatTheCheckerFindsComesAlong) {
   ASSERT_TRUE(in.Done) << in.Error;
   ASSERT_FALSE(in.Problems.empty());
   EXPECT_EQ(in.Problems.front(), "level1.tlv: 260, 400: the home base's wall is open here");
-  MakeZip(archive, {{"level1.tlv", Level("Loose")}});
-  EXPECT_EQ(ImportPack(archive, dir.Str() + "/packs").Pack, "a") << "no folder inside: the archive's name";
+  MakeZip(archive, {{"level1.tlv", Level("Loose")}, {"level2.tlv", Level("Loose")}});
+  const ArchiveResult loose = ImportPack(archive, dir.Str() + "/packs");
+  EXPECT_EQ(loose.Pack, "a") << "no folder inside: the archive's name";
+  EXPECT_EQ(loose.Problems, std::vector<std::string>{"levels 1 and 2 are both named \"Loose\""});
 }
 
 TEST(PackArchive, AHostileArchiveBringsNothing) {
