@@ -19,7 +19,7 @@
 #include <string>
 
 #include "frontend/game_script.h"
-#include "frontend/handled_events.h"
+#include "game/assembly/handled_events.h"
 #include "frontend/main_form.h"
 
 namespace tl {
