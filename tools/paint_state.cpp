@@ -22,7 +22,7 @@
 #include <string>
 
 #include "demo_state.h"
-#include "frontend/game_script.h"
+#include "play/recording/game_script.h"
 #include "frontend/main_form.h"
 #include "game/frame_loop.h"
 #include "game/paint_frame.h"

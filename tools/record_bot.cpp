@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "frontend/game_recorder.h"
-#include "frontend/recording_files.h"
+#include "play/recording/game_recorder.h"
+#include "play/recording/recording_files.h"
 #include "media/machinery/keyboard_map.h"
 #include "support/quiet_doubles.h"
 
@@ -28,12 +28,12 @@ struct Bot {
   NoSession Net;
   ManualClock Time;
   test::QuietBoxes Boxes;
-  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes}};
   std::minstd_rand Jitter;
   Key held = Key::Other;
 
   explicit Bot(std::uint32_t seed) : Jitter(seed) {
-    Form.FormCreate("./", seed);
+    Form.Create("./", seed);
     Time.Set(seed * 7u);
   }
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frontend/storage/disk_writes.h"
+#include "media/machinery/disk_writes.h"
 #include "levels/ini_file.h"
 
 namespace tl {

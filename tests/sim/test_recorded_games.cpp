@@ -5,9 +5,9 @@
 #include <random>
 #include <sstream>
 
-#include "frontend/demo_playback.h"
-#include "frontend/game_recorder.h"
-#include "frontend/state_json.h"
+#include "play/recording/demo_playback.h"
+#include "play/recording/game_recorder.h"
+#include "play/recording/state_json.h"
 #include "play/envelope.h"
 #include "levels/level_files.h"
 #include "media/machinery/keyboard_map.h"
@@ -46,13 +46,13 @@ struct RecordedGame {
   test::RecordingSession Net;
   ManualClock Time;
   test::QuietBoxes Boxes;
-  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes, &SecondKeys}};
+  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes, &SecondKeys}};
   TextSink Sink;
   GameRecorder Recorder{Sink, Keys, &SecondKeys};
   std::minstd_rand Jitter{11};
 
   explicit RecordedGame(std::uint32_t seed) {
-    Form.FormCreate("./", seed);
+    Form.Create("./", seed);
     Time.Set(987654);  // the machine's clock is anywhere when the program starts
   }
   // The window is shown and its display initialised; from here on it is recorded.

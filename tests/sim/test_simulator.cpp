@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "frontend/json_text.h"
+#include "play/recording/json_text.h"
 #include "simulator.h"
 
 namespace tl::sim {

@@ -8,6 +8,7 @@
 
 #include "frontend/input_box.h"
 #include "frontend/storage/store.h"
+#include "support/scratch_dir.h"
 
 namespace tl::test {
 
@@ -46,20 +47,5 @@ class ScriptedBoxes : public InputBox {
   void ShowError(const std::string& caption, const std::string& text) override { Errors.push_back({caption, text}); }
 };
 
-// A fresh directory under the system's temporary directory, removed at the end.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string Str() const { return path_.string(); }
-  // Writes a file below the directory, creating folders on the way.
-  void Write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace tl::test

@@ -1,18 +1,18 @@
 #pragma once
-// The main window on quiet doubles, created as the program creates it.
+// A game put together on quiet doubles, created as the program creates it.
 // Header-only, so the benchmark program and the fuzz targets can use it.
 #include <cstdint>
 
-#include "frontend/main_form.h"
+#include "play/assembly/game_assembly.h"
 #include "support/quiet_media.h"
 
 namespace tl::test {
 
 struct QuietRig : QuietMedia {
-  MainForm Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes}};
 
   explicit QuietRig(std::uint32_t seed = 1) {
-    Form.FormCreate("./", seed);
+    Form.Create("./", seed);
     Form.DXDrawInitialize();
   }
   void Ticks(int n) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/main_form.h"
+#include "play/assembly/game_assembly.h"
 #include "media/content/sprite_list.h"
 #include "media/machinery/sprite_surface.h"
 #include "support/quiet_media.h"
@@ -20,20 +20,27 @@ inline SpriteSurface& SharedDisplay() {
   return surface;
 }
 
-struct FuzzGame {
+// A game put together as the program puts it together: the bare game, or
+// the program's main window with its table and store around it.
+template <class Window>
+struct FuzzGameOf {
   SpriteSurface& Display = SharedDisplay();
   SilentSoundList Sound;
   test::QuietKeys Keys;
   NoSession Net;
   ManualClock Time;
   test::QuietBoxes Boxes;
-  MainForm Form;
+  Window Form;
   Game& G = Form.G;
   GameState& S = Form.S;
 
-  explicit FuzzGame(const std::string& levelsDir, FrontEnd frontEnd = {}, std::uint32_t seed = 1)
-      : Form({Display, Sound, Keys, Net, Time, Boxes}, frontEnd) {
-    Form.FormCreate("./", seed);
+  template <class... FrontEnd>
+  explicit FuzzGameOf(const std::string& levelsDir, FrontEnd... frontEnd)
+      : Form(Platform{Display, Sound, Keys, Net, Time, Boxes}, frontEnd...) {
+    if constexpr (requires { Form.FormCreate("./", 1u); })
+      Form.FormCreate("./", 1);
+    else
+      Form.Create("./", 1);
     S.LevelsDir = WithTrailingSeparator(levelsDir);
     Form.DXDrawInitialize();
   }
@@ -47,5 +54,6 @@ struct FuzzGame {
     }
   }
 };
+using FuzzGame = FuzzGameOf<GameAssembly>;
 
 }  // namespace tl::fuzz

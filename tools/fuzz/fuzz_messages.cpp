@@ -22,7 +22,7 @@ class LiveGame {
   }
 
   void Receive(const std::uint8_t* data, std::size_t size) {
-    tl::MainForm& form = rig_.Form;
+    tl::GameAssembly& form = rig_.Form;
     form.S = start_;
     form.Rnd.ClearQueue();
     form.Rnd.Seed(1);

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/demo_playback.h"
-#include "frontend/game_script.h"
+#include "play/recording/demo_playback.h"
+#include "play/recording/game_script.h"
 #include "support/quiet_doubles.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct ScriptedWindow {
   tl::NoSession Net;
   tl::ManualClock Time;
   tl::test::QuietBoxes Boxes;
-  tl::MainForm Form{{Display, Sound, Keys, Net, Time, Boxes, &Keys.Second}};
+  tl::GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes, &Keys.Second}};
   std::ostringstream Dumps;
   tl::GameScript Script{Form, Keys, Time, Dumps, Limits()};
 
@@ -32,7 +32,7 @@ struct ScriptedWindow {
     return limits;
   }
   ScriptedWindow() {
-    Form.FormCreate("./", 1);
+    Form.Create("./", 1);
     Form.S.LevelsDir = TL_LEVELS_DIR;
     Form.DXDrawInitialize();
   }

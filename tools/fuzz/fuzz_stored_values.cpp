@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/main_form.h"
 #include "frontend/storage/file_store.h"
 #include "frontend/storage/high_scores.h"
 #include "frontend/input_box.h"
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ContentsStore store(contents);
   OneAnswer nameBox(text.substr(0, 300));
-  tl::fuzz::FuzzGame game("/nonexistent-tamberlock/levels/", {&store, &nameBox});
+  tl::fuzz::FuzzGameOf<tl::MainForm> game("/nonexistent-tamberlock/levels/", tl::FrontEnd{&store, &nameBox});
   game.S.ProgramDir = "/nonexistent-tamberlock/";
   Check(game.Form.HighScores.Entries.size() == tl::HighScorePlaces);
   game.Ticks(2);  // the title screen with the table
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A game ends with a score worth a place; the table is written back and read again.
   game.S.Local().TotalScore = static_cast<std::int32_t>(size) * 1000 + 1;
   game.S.Local().LevelsWon = static_cast<std::int32_t>(size % 100);
-  game.Form.OfferHighScore();
+  game.Form.OfferHighScore(0);
   game.Form.FormClose();
   tl::HighScoreTable again;
   again.Read(store);

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "frontend/json_text.h"
+#include "play/recording/json_text.h"
 #include "simulator.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "simulator.h"
 
-#include "frontend/json_text.h"
+#include "play/recording/json_text.h"
 #include "play/envelope.h"
 
 namespace tl::sim {
@@ -33,7 +33,7 @@ Simulator::Simulator(std::ostream& out, const std::string& levelsDir, std::uint3
       form_({surface_, sound_, input_, net_, clock_, boxes_, &input_.Second}),
       script_(form_, input_, clock_, out, limits) {
   MakeSprites(sprites_);
-  form_.FormCreate("./", seed);
+  form_.Create("./", seed);
   form_.S.LevelsDir = WithTrailingSeparator(levelsDir);
   form_.DXDrawInitialize();
 }

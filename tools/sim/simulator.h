@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/game_script.h"
-#include "frontend/main_form.h"
+#include "play/recording/game_script.h"
+#include "play/assembly/game_assembly.h"
 #include "media/content/sprite_list.h"
 #include "media/machinery/sprite_surface.h"
 
@@ -57,7 +57,7 @@ class Simulator {
   // One line of a script.
   void Execute(const std::string& line) { script_.Execute(line); }
   int Line() const { return script_.Line(); }
-  MainForm& Form() { return form_; }
+  GameAssembly& Form() { return form_; }
   GameScript& Script() { return script_; }
 
  private:
@@ -69,7 +69,7 @@ class Simulator {
   PrintingSession net_;
   ManualClock clock_;
   PrintingBoxes boxes_;
-  MainForm form_;
+  GameAssembly form_;
   GameScript script_;
 };
 

@@ -11,7 +11,7 @@
 
 #include "editor/level_file_io.h"
 #include "frontend/startup/pack_folder.h"
-#include "frontend/storage/disk_writes.h"
+#include "media/machinery/disk_writes.h"
 #include "levels/ini_file.h"
 #include "levels/level_checker.h"
 

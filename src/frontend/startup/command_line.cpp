@@ -196,4 +196,8 @@ std::string UsageText() {
   return text;
 }
 
+RecordingWishes RecordingWishesOf(const CommandLine& options) {
+  return {options.RecordFile, options.NoKeep, options.Demo != DemoPace::None};
+}
+
 }  // namespace tl

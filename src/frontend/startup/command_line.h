@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "play/recording/program_recording.h"
+
 namespace tl {
 
 // The name and version the program tells.
@@ -48,6 +50,9 @@ struct CommandLineResult {
 
 // Reads the arguments after the program's name.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// What the command line asks of this run's recording.
+RecordingWishes RecordingWishesOf(const CommandLine& options);
 
 // What --help prints: the usage, each option, and the controls.
 std::string UsageText();

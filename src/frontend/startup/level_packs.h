@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/startup/xdg_dirs.h"
+#include "media/machinery/xdg_dirs.h"
 
 namespace tl {
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "frontend/storage/disk_writes.h"
-#include "frontend/startup/xdg_dirs.h"
+#include "media/machinery/disk_writes.h"
+#include "media/machinery/xdg_dirs.h"
 
 namespace tl {
 

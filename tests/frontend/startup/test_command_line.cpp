@@ -116,5 +116,23 @@ TEST(CommandLine, StartsAsTheOptionSaysElseAsTheGameWasLeft) {
     EXPECT_EQ(StartsFullScreen(c.Display, c.Stored), c.FullScreen) << int(c.Display) << " '" << c.Stored << "'";
 }
 
+// Recording: every game, into --record's file too, kept unless --no-keep, and
+// nothing of a recorded game shown.
+TEST(CommandLine, TellsTheRecordingWhatWasAsked) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::optional<std::string> File;
+    bool NoKeep, Showing;
+  };
+  for (const Case& c : {Case{{}, std::nullopt, false, false}, Case{{"--record", "g.sim"}, "g.sim", false, false},
+                        Case{{"--no-keep"}, std::nullopt, true, false}, Case{{"--playdemo", "g.sim"}, std::nullopt, false, true},
+                        Case{{"--timedemo", "g.sim"}, std::nullopt, false, true}}) {
+    const RecordingWishes w = RecordingWishesOf(ParseCommandLine(c.Args).Options);
+    EXPECT_EQ(w.RecordFile, c.File);
+    EXPECT_EQ(w.NoKeep, c.NoKeep);
+    EXPECT_EQ(w.ShowingRecording, c.Showing);
+  }
+}
+
 }  // namespace
 }  // namespace tl

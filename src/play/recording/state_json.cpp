@@ -1,10 +1,10 @@
-#include "frontend/state_json.h"
+#include "play/recording/state_json.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "frontend/json_text.h"
-#include "frontend/main_form.h"
+#include "play/recording/json_text.h"
+#include "play/assembly/game_assembly.h"
 #include "game/state_fields.h"
 
 namespace tl {
@@ -39,7 +39,7 @@ void WriteRecords(std::ostream& out, const char* name, Records& records, std::si
   out << ']';
 }
 
-void WriteStateBody(std::ostream& o, MainForm& form) {
+void WriteStateBody(std::ostream& o, GameAssembly& form) {
   GameState& s = form.S;
   o << "{\"event\":\"state\"";
   WriteRecords(o, "Tanks", s.Tanks, 0, TankSlots, [](TTank& t, Writer& w) { VisitTank(t, w); });
@@ -64,12 +64,12 @@ void WriteStateBody(std::ostream& o, MainForm& form) {
 
 }  // namespace
 
-void WriteState(std::ostream& out, MainForm& form) {
+void WriteState(std::ostream& out, GameAssembly& form) {
   WriteStateBody(out, form);
   out << '\n';
 }
 
-std::string StateLine(MainForm& form) {
+std::string StateLine(GameAssembly& form) {
   std::ostringstream out;
   WriteStateBody(out, form);
   return out.str();

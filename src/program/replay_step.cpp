@@ -1,12 +1,14 @@
-#include "frontend/ui/demo_player.h"
+#include "program/replay_step.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
-#include "frontend/demo_playback.h"
-#include "frontend/json_text.h"
+#include "frontend/main_form.h"
+#include "play/recording/demo_playback.h"
+#include "play/recording/json_text.h"
 #include "frontend/ui/dialogs.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
@@ -15,7 +17,7 @@
 #include "media/machinery/sprite_surface.h"
 #include "media/sdl/window_icon.h"
 
-namespace tl::ui {
+namespace tl {
 
 namespace {
 
@@ -63,7 +65,7 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
     return 1;
   }
   SetWindowIcon(display.Window());
-  ClassicBoxes boxes(Owner{display.Window(), [&display] { display.Repaint(); }});
+  ui::ClassicBoxes boxes(ui::Owner{display.Window(), [&display] { display.Repaint(); }});
   const auto fail = [&](const std::string& text, int status) {
     std::fprintf(stderr, "tamberlock: %s\n", text.c_str());
     if (onScreen) boxes.ShowError(text);
@@ -87,8 +89,15 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
   if (!display.Initialize()) return fail(std::string("the display cannot be used: ") + SDL_GetError(), 1);
 
   const std::string programDir = WithTrailingSeparator(programDirectory);
+  // The program's own main window, so the title looks as the program's does.
+  const auto mainWindow = [](const Platform& platform) {
+    auto form = std::make_unique<MainForm>(platform);
+    NoStore none;
+    form->HighScores.Read(none);
+    return form;
+  };
   DemoPlayback demo(surface, sound ? static_cast<SoundList&>(*sound) : silence, boxes, programDir,
-                    options.LevelsDir.value_or(programDir + "levels/"));
+                    options.LevelsDir.value_or(programDir + "levels/"), mainWindow);
   Pace pace(onScreen);
   const Uint64 start = SDL_GetPerformanceCounter();
   DemoResult result;
@@ -119,4 +128,4 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
   return 0;
 }
 
-}  // namespace tl::ui
+}  // namespace tl

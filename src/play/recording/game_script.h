@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontend/main_form.h"
+#include "play/assembly/game_assembly.h"
 
 namespace tl {
 
@@ -69,7 +69,7 @@ class ScriptPace {
 class GameScript {
  public:
   // The form must have been built on this input and this clock; dump prints to out.
-  GameScript(MainForm& form, ScriptInput& input, ManualClock& clock, std::ostream& out, ScriptLimits limits = {});
+  GameScript(GameAssembly& form, ScriptInput& input, ManualClock& clock, std::ostream& out, ScriptLimits limits = {});
 
   // Runs a whole script; throws ScriptError with the line number set.
   void Run(std::istream& script);
@@ -93,7 +93,7 @@ class GameScript {
   void Setting(const std::string& name, const std::string& value);
   void Receive(std::int32_t type, const std::string& text);
 
-  MainForm& form_;
+  GameAssembly& form_;
   ScriptInput& input_;
   ManualClock& clock_;
   std::ostream& out_;

@@ -1,6 +1,6 @@
 // The player of recorded games (--playdemo) for a few frames on SDL's dummy
 // video and audio drivers, as the sanitizer build runs it.
-#include "frontend/ui/demo_player.h"
+#include "program/replay_step.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "support/front_end_doubles.h"
 
-namespace tl::ui {
+namespace tl {
 namespace {
 
 TEST(DemoPlayer, PlaysAShortRecordingOnScreen) {
@@ -31,4 +31,4 @@ TEST(DemoPlayer, PlaysAShortRecordingOnScreen) {
 }
 
 }  // namespace
-}  // namespace tl::ui
+}  // namespace tl

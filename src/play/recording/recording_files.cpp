@@ -1,4 +1,4 @@
-#include "frontend/recording_files.h"
+#include "play/recording/recording_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <tuple>
 
-#include "frontend/storage/disk_writes.h"
-#include "frontend/startup/xdg_dirs.h"
+#include "media/machinery/disk_writes.h"
+#include "media/machinery/xdg_dirs.h"
 
 namespace tl {
 

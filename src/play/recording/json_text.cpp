@@ -1,4 +1,4 @@
-#include "frontend/json_text.h"
+#include "play/recording/json_text.h"
 
 #include <cstdio>
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <sstream>
 
-#include "frontend/program_recording.h"
-#include "frontend/recording_files.h"
-#include "support/front_end_doubles.h"
+#include "play/recording/program_recording.h"
+#include "play/recording/recording_files.h"
+#include "support/scratch_dir.h"
 
 namespace tl {
 namespace {
@@ -149,18 +149,20 @@ TEST(OpenRecording, RecordsEveryGameUnlessToldOtherwise) {
   dir.Write("notes.txt", "my notes\n");
   dir.Write("blocked/tamberlock", "a file where the folder should be\n");
   struct Case {
-    std::vector<std::string> args;
+    const char* name;
+    std::string recordFile;  // --record, when not empty
+    bool noKeep, showing;
     std::string stateHome;
     bool recording, error, warning;
   };
   const std::string file = (dir.Path() / "game.sim").string(), notes = (dir.Path() / "notes.txt").string();
   const Case cases[] = {
-      {{}, "state", true, false, false},
-      {{"--no-keep"}, "state", false, false, false},
-      {{"--record", file, "--no-keep"}, "state", true, false, false},
-      {{"--record", notes}, "state", false, true, false},
-      {{"--timedemo", file}, "state", false, false, false},
-      {{}, "blocked", false, false, true},
+      {"a game", "", false, false, "state", true, false, false},
+      {"--no-keep", "", true, false, "state", false, false, false},
+      {"--record FILE --no-keep", file, true, false, "state", true, false, false},
+      {"--record over a file that is no recording", notes, false, false, "state", false, true, false},
+      {"a recorded game shown", "", false, true, "state", false, false, false},
+      {"no folder for the kept games", "", false, false, "blocked", false, false, true},
   };
   for (const Case& c : cases) {
     const std::string home = (dir.Path() / c.stateHome).string();
@@ -168,9 +170,12 @@ TEST(OpenRecording, RecordsEveryGameUnlessToldOtherwise) {
       return std::string(name) == "XDG_STATE_HOME" ? home.c_str() : nullptr;
     };
     RecordingFiles files;
-    const RecordingOpened opened = OpenRecording(files, ParseCommandLine(c.args).Options, env);
-    std::string line;
-    for (const auto& a : c.args) line += a + " ";
+    RecordingWishes wishes;
+    if (!c.recordFile.empty()) wishes.RecordFile = c.recordFile;
+    wishes.NoKeep = c.noKeep;
+    wishes.ShowingRecording = c.showing;
+    const RecordingOpened opened = OpenRecording(files, wishes, env);
+    const std::string line = c.name;
     EXPECT_EQ(!files.Empty(), c.recording) << line;
     EXPECT_EQ(!opened.Error.empty(), c.error) << line << opened.Error;
     EXPECT_EQ(!opened.Warning.empty(), c.warning) << line << opened.Warning;

@@ -1,15 +1,15 @@
-#include "frontend/program_recording.h"
+#include "play/recording/program_recording.h"
 
 #include <ctime>
 
 namespace tl {
 
-RecordingOpened OpenRecording(RecordingFiles& files, const CommandLine& options,
+RecordingOpened OpenRecording(RecordingFiles& files, const RecordingWishes& wishes,
                               const std::function<const char*(const char*)>& env) {
   RecordingOpened opened;
-  if (options.Demo != DemoPace::None) return opened;  // a recorded game shown is not recorded again
-  if (options.RecordFile) opened.Error = files.AddFile(*options.RecordFile);
-  if (!opened.Error.empty() || options.NoKeep) return opened;
+  if (wishes.ShowingRecording) return opened;  // a recorded game shown is not recorded again
+  if (wishes.RecordFile) opened.Error = files.AddFile(*wishes.RecordFile);
+  if (!opened.Error.empty() || wishes.NoKeep) return opened;
   const std::string kept = KeptGamesDirectory(env);
   if (!kept.empty()) {
     if (const std::string error = files.AddKept(kept, std::time(nullptr)); !error.empty())

@@ -18,9 +18,9 @@
 #include <utility>
 #include <string>
 
-#include "frontend/game_script.h"
+#include "play/recording/game_script.h"
 #include "game/assembly/handled_events.h"
-#include "frontend/main_form.h"
+#include "play/assembly/game_assembly.h"
 
 namespace tl {
 
@@ -65,7 +65,7 @@ class GameRecorder : public HandledEvents {
 
   // Writes the start (the seed, the mode and the settings in force) and from
   // now on hears the form's events. Called once the main window is shown.
-  void Start(MainForm& form, const std::string& note = {});
+  void Start(GameAssembly& form, const std::string& note = {});
   void Handled(const HandledEvent& event) override;
   // A `dump` and, as a comment after it, the state it must print
   // ("# state ..."): a recording checked part-way.
@@ -84,7 +84,7 @@ class GameRecorder : public HandledEvents {
   RecordingSink& sink_;
   RecordedInput& input_;
   RecordedInput* second_;
-  MainForm* form_ = nullptr;
+  GameAssembly* form_ = nullptr;
   // What the script has made of the simulator so far: its clock (in the
   // program's milliseconds), the frame interval, and the input it reads.
   std::uint32_t clock_ = 0;

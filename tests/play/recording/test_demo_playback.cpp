@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "frontend/demo_playback.h"
-#include "frontend/game_recorder.h"
+#include "play/recording/demo_playback.h"
+#include "play/recording/game_recorder.h"
 #include "support/quiet_doubles.h"
 
 namespace tl {

@@ -1,4 +1,4 @@
-#include "frontend/startup/xdg_dirs.h"
+#include "media/machinery/xdg_dirs.h"
 
 namespace tl {
 

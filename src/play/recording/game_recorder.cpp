@@ -1,8 +1,8 @@
-#include "frontend/game_recorder.h"
+#include "play/recording/game_recorder.h"
 
 #include <algorithm>
 
-#include "frontend/state_json.h"
+#include "play/recording/state_json.h"
 #include "play/envelope.h"
 #include "media/machinery/keyboard_map.h"
 
@@ -116,7 +116,7 @@ std::string SecondInputLines(ScriptInput& script, const InputBits& reading) {
                      reading);
 }
 
-void GameRecorder::Start(MainForm& form, const std::string& note) {
+void GameRecorder::Start(GameAssembly& form, const std::string& note) {
   form_ = &form;
   const GameState& s = form.S;
   // The simulator starts with the frame timer ticking from 0: that moment is

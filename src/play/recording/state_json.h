@@ -5,10 +5,10 @@
 #include <string>
 
 namespace tl {
-class MainForm;
+class GameAssembly;
 
 // {"event":"state", every record and scalar by name, then the timers}, and a line end.
-void WriteState(std::ostream& out, MainForm& form);
-std::string StateLine(MainForm& form);  // the same, without the line end
+void WriteState(std::ostream& out, GameAssembly& form);
+std::string StateLine(GameAssembly& form);  // the same, without the line end
 
 }  // namespace tl

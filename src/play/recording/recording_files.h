@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/game_recorder.h"
+#include "play/recording/game_recorder.h"
 
 namespace tl {
 

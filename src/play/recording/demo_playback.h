@@ -4,12 +4,14 @@
 // player's messages are the recording's. The file may come from anywhere, so
 // only what a recording holds is taken, within bounds.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <istream>
 #include <sstream>
 #include <string>
 
-#include "frontend/game_script.h"
-#include "frontend/main_form.h"
+#include "play/recording/game_script.h"
+#include "play/assembly/game_assembly.h"
 
 namespace tl {
 
@@ -24,11 +26,15 @@ struct DemoResult {
 // The limits a recording played by the program is held to.
 ScriptLimits RecordedGameLimits();
 
+// Puts together the game a recording plays on: the program's own paints the
+// title with the player's table around it. Without one, the bare game.
+using AssemblyMaker = std::function<std::unique_ptr<GameAssembly>(const Platform&)>;
+
 class DemoPlayback : private ScriptPace {
  public:
   DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& boxes, const std::string& programDir,
-               const std::string& levelsDir);
-  MainForm& Form() { return form_; }
+               const std::string& levelsDir, const AssemblyMaker& make = {});
+  GameAssembly& Form() { return *form_; }
 
   // Plays the recording to its end; pace (or none) is asked before each tick.
   DemoResult Play(std::istream& recording, ScriptPace* pace);
@@ -40,7 +46,7 @@ class DemoPlayback : private ScriptPace {
   ScriptInput input_;
   ManualClock clock_;
   NoSession net_;
-  MainForm form_;
+  std::unique_ptr<GameAssembly> form_;
   std::ostringstream dumps_;
   GameScript script_;
   ScriptPace* outer_ = nullptr;

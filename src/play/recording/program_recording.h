@@ -2,11 +2,11 @@
 // The program records every game it plays: into the file --record names, and
 // as one of the player's ten most recent games unless --no-keep.
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "frontend/startup/command_line.h"
-#include "frontend/game_recorder.h"
-#include "frontend/recording_files.h"
+#include "play/recording/game_recorder.h"
+#include "play/recording/recording_files.h"
 
 namespace tl {
 
@@ -16,7 +16,13 @@ namespace tl {
 struct RecordingOpened {
   std::string Error, Warning;
 };
-RecordingOpened OpenRecording(RecordingFiles& files, const CommandLine& options,
+// What the player asked of this run's recording.
+struct RecordingWishes {
+  std::optional<std::string> RecordFile;  // --record FILE
+  bool NoKeep = false;                    // --no-keep
+  bool ShowingRecording = false;          // a recorded game is shown, not played
+};
+RecordingOpened OpenRecording(RecordingFiles& files, const RecordingWishes& wishes,
                               const std::function<const char*(const char*)>& env);
 
 // Ends the recording and puts the files in place; the errors, one line each.

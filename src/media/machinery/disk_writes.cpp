@@ -1,4 +1,4 @@
-#include "frontend/storage/disk_writes.h"
+#include "media/machinery/disk_writes.h"
 
 #include <fcntl.h>
 #include <unistd.h>

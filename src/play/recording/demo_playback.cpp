@@ -1,4 +1,4 @@
-#include "frontend/demo_playback.h"
+#include "play/recording/demo_playback.h"
 
 namespace tl {
 
@@ -11,15 +11,21 @@ ScriptLimits RecordedGameLimits() {
   return limits;
 }
 
+namespace {
+std::unique_ptr<GameAssembly> Make(const AssemblyMaker& make, const Platform& platform) {
+  return make ? make(platform) : std::make_unique<GameAssembly>(platform);
+}
+}  // namespace
+
 DemoPlayback::DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& boxes, const std::string& programDir,
-                           const std::string& levelsDir)
-    : form_({display, sound, input_, net_, clock_, boxes, &input_.Second}),
-      script_(form_, input_, clock_, dumps_, RecordedGameLimits()) {
+                           const std::string& levelsDir, const AssemblyMaker& make)
+    : form_(Make(make, {display, sound, input_, net_, clock_, boxes, &input_.Second})),
+      script_(*form_, input_, clock_, dumps_, RecordedGameLimits()) {
   script_.SetPace(this);
   // As the simulator starts: the window shown, the frame timer ticking from 0.
-  form_.FormCreate(programDir, 1);
-  form_.S.LevelsDir = WithTrailingSeparator(levelsDir);
-  form_.DXDrawInitialize();
+  form_->Create(programDir, 1);
+  form_->S.LevelsDir = WithTrailingSeparator(levelsDir);
+  form_->DXDrawInitialize();
 }
 
 void DemoPlayback::AfterTick(bool ticked) {

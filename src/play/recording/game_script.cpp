@@ -1,4 +1,4 @@
-#include "frontend/game_script.h"
+#include "play/recording/game_script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/state_fields.h"
-#include "frontend/state_json.h"
+#include "play/recording/state_json.h"
 #include "game/enemies.h"
 #include "game/frame_loop.h"
 #include "play/envelope.h"
@@ -127,7 +127,7 @@ const char* ScriptKeyName(Key key) {
   return nullptr;
 }
 
-GameScript::GameScript(MainForm& form, ScriptInput& input, ManualClock& clock, std::ostream& out, ScriptLimits limits)
+GameScript::GameScript(GameAssembly& form, ScriptInput& input, ManualClock& clock, std::ostream& out, ScriptLimits limits)
     : form_(form), input_(input), clock_(clock), out_(out), limits_(limits) {}
 
 bool GameScript::ReadLine(std::istream& in, std::string& line) {
