@@ -10,7 +10,7 @@
 
 #include "play/two_player.h"
 #include "support/battlefield.h"
-#include "support/quiet_rules.h"
+#include "support/quiet_doubles.h"
 
 namespace {
 std::atomic<std::size_t> Allocations{0};
@@ -50,7 +50,7 @@ TEST(TickAllocation, TheCounterSeesAllocations) {
 }
 
 TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
-  QuietRulesRig r(7);
+  QuietRig r(7);
   GameState& s = r.S;
   BuildBattlefield(s, true);
   // Never out, neither by lives nor by the home base: the player fights on.
@@ -72,7 +72,7 @@ TEST(TickAllocation, AOnePlayerBattleAllocatesNothing) {
 }
 
 TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) {
-  QuietRulesRig r(7);
+  QuietRig r(7);
   GameState& s = r.S;
   BuildBattlefield(s, true);
   s.Local().TotalScore = 1234567;  // a score line too long for a string's own small buffer
@@ -89,7 +89,7 @@ TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) 
 // Two players on this computer: both steer, fire and lay mines, enemies and
 // shots meet both, and the second player's counters follow.
 TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
-  QuietRulesRig r(7);
+  QuietRig r(7);
   StartTwoPlayersHere(r.G);
   GameState& s = r.S;
   BuildBattlefield(s, true);

@@ -15,23 +15,6 @@ void RecordingEvents::Note(const char* event, std::initializer_list<std::int32_t
 
 int NoteHooks::Count(const std::string& call) const { return int(std::count(Calls.begin(), Calls.end(), call)); }
 
-void SetUpAsTheMainWindowDoes(GameState& s, Random& rnd, FrameTimer& dxTimer, Clock& time,
-                              const std::string& programDir, std::uint32_t seed) {
-  dxTimer.SetInterval(31);
-  s.SpawnPoints = {{{0, 0}, {320, 0}, {600, 0}}};
-  s.LevelNumber = 1;
-  rnd.Seed(seed);
-  s.ProgramDir = programDir.empty() || programDir.back() != '/' ? programDir + "/" : programDir;
-  s.LevelsDir = s.ProgramDir + "levels/";
-  dxTimer.SetEnabled(true, time.Milliseconds());
-}
-
-void PumpOnce(Game& g, std::uint32_t now) {
-  if (g.Timer2.Fire(now)) Timer2Timer(g);
-  if (g.Timer1.Fire(now)) Timer1Timer(g);
-  if (g.DXTimer.Poll(now)) DXTimerTimer(g);
-}
-
 void SpyFlow::LoadLevel(const std::string& fileName) {
   Calls.push_back("LoadLevel");
   real_.LoadLevel(fileName);
@@ -64,15 +47,16 @@ int SpyFlow::Count(const std::string& call) const {
   return int(std::count(Calls.begin(), Calls.end(), call));
 }
 
-GameParts::GameParts(const std::string& programDir, std::uint32_t seed) : CoreParts(Keys) {
-  SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, programDir, seed);
+GameParts::GameParts(const std::string& programDir, std::uint32_t seed) : GameCore(Keys) {
+  SetUp(programDir, seed);
+  DXTimer.SetEnabled(true, Time.Milliseconds());
 }
 
 Game GameParts::GameOn(Hooks& flow, GameEvents& events) {
-  return Game{S, Display, Sound, DXInput, events, Rnd, Time, DXTimer, Timer1, Timer2, Boxes, flow};
+  return GameCore::GameOn(Display, Sound, events, Time, Boxes, flow);
 }
 
-void GameParts::Pump(Game& g) { PumpOnce(g, Time.Milliseconds()); }
+void GameParts::Pump(Game& g) { tl::Pump(g); }
 
 void GameParts::Ticks(Game& g, int n) {
   for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/assembly/game_core.h"
 #include "game/frame_loop.h"
 #include "game/game.h"
 #include "support/media_doubles.h"
@@ -70,15 +71,6 @@ class NoteHooks : public Hooks {
   int Count(const std::string& call) const;
 };
 
-// The state, the generator and the frame timer, set up as the main window
-// sets them up when it is created and first shown: the entry points, level
-// 1, the seed, the levels beside the program, the frame timer running.
-void SetUpAsTheMainWindowDoes(GameState& s, Random& rnd, FrameTimer& dxTimer, Clock& time,
-                              const std::string& programDir, std::uint32_t seed);
-
-// One turn of the idle loop: due game timers, then a frame tick if one is due.
-void PumpOnce(Game& g, std::uint32_t now);
-
 // The play screen of one tick, the players' commands read first as the tick reads them.
 inline void PlayFrame(Game& g) {
   ReadCommands(g);
@@ -106,19 +98,6 @@ class SpyFlow : public Hooks {
   Hooks& real_;
 };
 
-// What the main window holds for the game core: the state, the generator,
-// the timers and the input component reading the given keys.
-struct CoreParts {
-  GameState S;
-  Random Rnd;
-  FrameTimer DXTimer;
-  GameTimer Timer1{5000};
-  GameTimer Timer2{1000};
-  InputDevice DXInput;
-
-  explicit CoreParts(InputSource& keys) : DXInput(keys) {}
-};
-
 struct RecordingMedia {
   RecordingSurface Display;
   RecordingSound Sound;
@@ -127,8 +106,9 @@ struct RecordingMedia {
   RecordingBoxes Boxes;
 };
 
-// The machine and the state a game runs on, set up as the main window sets them up.
-struct GameParts : RecordingMedia, CoreParts {
+// The machine and the game's parts, set up as the program sets them up when
+// its window is created and first shown (the frame timer running).
+struct GameParts : RecordingMedia, GameCore {
   explicit GameParts(const std::string& programDir = "./", std::uint32_t seed = 1);
   Game GameOn(Hooks& flow, GameEvents& events);
   // One turn of the idle loop: due game timers, then a frame tick if one is due.

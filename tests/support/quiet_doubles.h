@@ -1,6 +1,7 @@
 #pragma once
-// A game put together on quiet doubles, created as the program creates it.
-// Header-only, so the benchmark program and the fuzz targets can use it.
+// A game put together on quiet doubles, created as the program creates it;
+// the second player on this computer plays by SecondKeys. Header-only, so the
+// benchmark program and the fuzz targets can use it.
 #include <cstdint>
 
 #include "play/assembly/game_assembly.h"
@@ -9,7 +10,10 @@
 namespace tl::test {
 
 struct QuietRig : QuietMedia {
-  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  QuietKeys SecondKeys;
+  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes, &SecondKeys}};
+  Game& G = Form.G;
+  GameState& S = Form.S;
 
   explicit QuietRig(std::uint32_t seed = 1) {
     Form.Create("./", seed);
