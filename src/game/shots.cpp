@@ -65,6 +65,16 @@ void EnemyDestroyed(Game& g, int slot, int killer) {
   if (s.EnemiesEntered && NoEnemyAlive(s)) g.Flow.LevelWon();
 }
 
+// A tank destroyed by a player's shot or mine (the killer's slot): an enemy's
+// follow-up, or a life lost by a player played here. The other side's
+// player's tank: its own side learns of it from the message.
+void TankDestroyed(Game& g, int slot, int killer) {
+  if (slot >= FirstEnemySlot)
+    EnemyDestroyed(g, slot, killer);
+  else if (PlayedHere(g.S, slot))
+    g.Flow.LoseLocalTank(slot);
+}
+
 // Stage 2: the first stone, brick or bridge under the shot takes the hit.
 bool HitBlock(Game& g, int slot) {
   GameState& s = g.S;
@@ -115,11 +125,7 @@ bool HitTank(Game& g, int slot) {
     }
     t.Alive = false;
     g.Events.TankDestroyed(k, owner);
-    if (k >= FirstEnemySlot)
-      EnemyDestroyed(g, k, owner);
-    else if (PlayedHere(s, k))
-      g.Flow.LoseLocalTank(k);
-    // The other side's player's tank: its own side learns of it from the message.
+    TankDestroyed(g, k, owner);
     return true;
   }
   return false;
@@ -257,10 +263,7 @@ void MineGoesOff(Game& g, int mine, int slot) {
   t.Alive = false;
   g.Events.MineWentOff(mine, slot);
   // Its kill always scores for the player who laid it.
-  if (slot >= FirstEnemySlot)
-    EnemyDestroyed(g, slot, owner);
-  else if (PlayedHere(s, slot))
-    g.Flow.LoseLocalTank(slot);
+  TankDestroyed(g, slot, owner);
 }
 
 }  // namespace tl
