@@ -14,7 +14,6 @@ extern const std::size_t FontRegularSize, FontBoldSize, FontItalicSize, FontBold
 }  // namespace embedded
 
 namespace {
-constexpr std::size_t CacheLimit = 160;
 
 // (s * a + d * (255 - a) + 127) / 255 for each colour channel, red and blue
 // side by side in one word; (x + 1 + (x >> 8)) >> 8 is x / 255 for every sum
@@ -76,47 +75,128 @@ void* TtfCanvas::FontFor(std::uint8_t style, std::int32_t size) {
   return font;
 }
 
-const TtfCanvas::Rendered& TtfCanvas::Render(const std::string& text) {
-  TextKey key{0, Font.Size, Font.Style, Font.Color, text};
-  auto hit = index_.find(key);
-  if (hit != index_.end()) {
-    cache_.splice(cache_.begin(), cache_, hit->second);
-    return hit->second->second;
-  }
-  Rendered r;
-  if (auto* font = static_cast<TTF_Font*>(FontFor(Font.Style, Font.Size)); font && !text.empty()) {
-    int ttfStyle = TTF_STYLE_NORMAL;
-    if (Font.Style & FontUnderline) ttfStyle |= TTF_STYLE_UNDERLINE;
-    if (Font.Style & FontStrikeOut) ttfStyle |= TTF_STYLE_STRIKETHROUGH;
-    TTF_SetFontStyle(font, ttfStyle);
-    const SDL_Color colour{Uint8(Font.Color >> 16), Uint8(Font.Color >> 8), Uint8(Font.Color), 255};
-    if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, AsUtf8(text).c_str(), colour)) {
-      if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)) {
-        r.Width = argb->w;
-        r.Height = argb->h;
-        r.Argb.resize(std::size_t(argb->w) * std::size_t(argb->h));
-        for (int y = 0; y < argb->h; ++y) {
-          const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-          std::copy(row, row + argb->w, r.Argb.begin() + std::ptrdiff_t(y) * argb->w);
-        }
-        SDL_FreeSurface(argb);
-      }
-      SDL_FreeSurface(rendered);
+void* TtfCanvas::StyledFont() {
+  auto* font = static_cast<TTF_Font*>(FontFor(Font.Style, Font.Size));
+  if (!font) return nullptr;
+  int ttfStyle = TTF_STYLE_NORMAL;
+  if (Font.Style & FontUnderline) ttfStyle |= TTF_STYLE_UNDERLINE;
+  if (Font.Style & FontStrikeOut) ttfStyle |= TTF_STYLE_STRIKETHROUGH;
+  TTF_SetFontStyle(font, ttfStyle);
+  return font;
+}
+
+// The size of the whole line, measured without rendering it.
+TtfCanvas::Extent TtfCanvas::Measure(const std::string& text) {
+  SizeKey key{Font.Size, Font.Style, text};
+  if (const Extent* known = sizes_.Find(key)) return *known;
+  Extent e;
+  if (auto* font = static_cast<TTF_Font*>(StyledFont()); font && !text.empty())
+    if (TTF_SizeUTF8(font, AsUtf8(text).c_str(), &e.Width, &e.Height) != 0) e = {};
+  return sizes_.Put(key, e, sizeof(SizeKey) + sizeof(Extent) + text.size() + 64);
+}
+
+namespace {
+
+// The line rendered whole, as ARGB rows.
+std::vector<std::uint32_t> RenderedPixels(TTF_Font* font, const std::string& utf8, Colour colour, int& w, int& h) {
+  std::vector<std::uint32_t> argb;
+  w = h = 0;
+  const SDL_Color c{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), 255};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
+  if (!rendered) return argb;
+  if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    w = converted->w;
+    h = converted->h;
+    argb.resize(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch);
+      std::copy(row, row + w, argb.begin() + std::ptrdiff_t(y) * w);
     }
+    SDL_FreeSurface(converted);
   }
-  cache_.emplace_front(key, std::move(r));
-  index_[key] = cache_.begin();
-  if (cache_.size() > CacheLimit) {
-    index_.erase(cache_.back().first);
-    cache_.pop_back();
+  SDL_FreeSurface(rendered);
+  return argb;
+}
+
+// Where each character of UTF-8 text begins, and the end.
+std::vector<std::size_t> CharacterStarts(const std::string& utf8) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < utf8.size(); ++i)
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) starts.push_back(i);
+  starts.push_back(utf8.size());
+  return starts;
+}
+
+}  // namespace
+
+// The columns from..to of a line too wide for the target: the characters
+// whose glyphs may reach them (a font height to either side is room for any
+// overhang), rendered on their own and placed where the line's first
+// characters end.
+TtfCanvas::Rendered TtfCanvas::RenderColumns(const std::string& utf8, std::int32_t from, std::int32_t to) {
+  Rendered r;
+  auto* font = static_cast<TTF_Font*>(StyledFont());
+  if (!font || from >= to) return r;
+  const std::vector<std::size_t> starts = CharacterStarts(utf8);
+  const std::size_t chars = starts.size() - 1;
+  const auto prefix = [&](std::size_t n) {
+    int w = 0, h = 0;
+    if (n > 0) TTF_SizeUTF8(font, utf8.substr(0, starts[n]).c_str(), &w, &h);
+    return w;
+  };
+  // The widths of longer beginnings never shrink: both ends are found by halving.
+  const auto firstReaching = [&](std::int32_t column) {
+    std::size_t low = 0, high = chars;
+    while (low < high) {
+      const std::size_t mid = (low + high) / 2;
+      if (prefix(mid + 1) < column) low = mid + 1;
+      else high = mid;
+    }
+    return low;
+  };
+  const std::int32_t room = TTF_FontHeight(font);
+  const std::size_t first = firstReaching(from - room), last = std::min(chars, firstReaching(to + room) + 1);
+  // The first character's pen lies where the line up to it ends, less the
+  // character's own width: both include the same ink to the pen's right.
+  if (first > 0) {
+    int alone = 0, h = 0;
+    TTF_SizeUTF8(font, utf8.substr(starts[first], starts[first + 1] - starts[first]).c_str(), &alone, &h);
+    r.Left = prefix(first + 1) - alone;
   }
-  return cache_.front().second;
+  r.Argb = RenderedPixels(font, utf8.substr(starts[first], starts[last] - starts[first]), Font.Color, r.Width, r.Height);
+  return r;
+}
+
+const TtfCanvas::Rendered& TtfCanvas::Render(const std::string& text, std::int32_t from, std::int32_t to,
+                                             Extent whole) {
+  TextKey key{Font.Size, Font.Style, Font.Color, text, from, to};
+  if (const Rendered* kept = rendered_.Find(key)) return *kept;
+  Rendered r;
+  if (auto* font = static_cast<TTF_Font*>(StyledFont()); font && !text.empty()) {
+    if (from == 0 && to == whole.Width) r.Argb = RenderedPixels(font, AsUtf8(text), Font.Color, r.Width, r.Height);
+    else r = RenderColumns(AsUtf8(text), from, to);
+  }
+  const std::size_t bytes = r.Argb.size() * sizeof(std::uint32_t) + text.size() + sizeof(TextKey) + sizeof(Rendered) + 64;
+  return rendered_.Put(key, std::move(r), bytes);
 }
 
 void TtfCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
   if (!target_ || !ready_) return;
-  const Rendered& r = Render(text);
-  Painted(x, y, r.Width, r.Height);
+  const Extent whole = Measure(text);
+  // A line that fits the target is rendered whole and kept wherever it goes;
+  // a wider one only where it falls on the target.
+  std::int32_t from = 0, to = whole.Width;
+  if (whole.Width > target_->Width) {
+    from = std::clamp(-x, 0, whole.Width);
+    to = std::clamp(target_->Width - x, from, whole.Width);
+  }
+  const Rendered& r = Render(text, from, to, whole);
+  Painted(x + r.Left, y, r.Width, r.Height);
+  Blit(r, x + r.Left, y);
+}
+
+void TtfCanvas::Blit(const Rendered& r, std::int32_t x, std::int32_t y) {
   Picture& t = *target_;
   // The part of the text on the surface.
   const std::int32_t fromCol = std::max(0, -x), toCol = std::min(r.Width, t.Width - x);
@@ -139,7 +219,7 @@ void TtfCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text)
 
 std::int32_t TtfCanvas::TextWidth(const std::string& text) {
   if (!ready_ || text.empty()) return 0;
-  return Render(text).Width;
+  return Measure(text).Width;
 }
 
 void TtfCanvas::PenDot(std::int32_t cx, std::int32_t cy) {
