@@ -170,8 +170,9 @@ void GameWindow::MakeMedia() {
     e.type = event;
     SDL_PushEvent(&e);
   };
-  // Boxes over the game window keep it painted behind them.
-  const ui::Owner gameOwner{display_.Window(), [this] { display_.Repaint(); }};
+  // Boxes over the game window keep it painted behind them; while one is
+  // up, what the other player sends is handled, as the other side goes on.
+  const ui::Owner gameOwner{display_.Window(), [this] { display_.Repaint(); }, [this] { net_.Receive(); }};
   sessionBoxes_ = std::make_unique<ui::ImGuiInputBox>(ui::Owner{});
   addressBox_ = std::make_unique<ui::AddressBox>(*sessionBoxes_);
   providers_ = NetProviders(ReadNetSettings(std::getenv), *addressBox_, wake);

@@ -85,5 +85,35 @@ TEST_F(DialogVideo, WhatABoxUncoversOfTheGameWindowIsPaintedAgain) {
   SDL_DestroyWindow(game);
 }
 
+// While a box is up, what must go on (the session's receiving) runs after
+// every batch of events, and the network's wake-ups alone do not paint the box.
+TEST_F(DialogVideo, WhatMustGoOnRunsWhileABoxIsUp) {
+  SDL_Window* game = SDL_CreateWindow("Tamberlock", 0, 0, 640, 480, 0);
+  ASSERT_NE(game, nullptr);
+  const Uint32 wake = SDL_RegisterEvents(1);
+  const auto wakeUp = [wake] {
+    SDL_Event e{};
+    e.type = wake;
+    SDL_PushEvent(&e);
+  };
+  int frames = 0, meanwhile = 0;
+  {
+    ModalWindow box("Tamberlock", 300, 100, Owner{game, [] {}, [&] {
+                      ++meanwhile;
+                      SDL_Delay(5);
+                      wakeUp();
+                    }});
+    ASSERT_TRUE(box.Open());
+    box.SetIdleRepaint(400);
+    box.Run([&](const ModalInput&) {
+      if (++frames == 1) wakeUp();
+      return meanwhile < 30;
+    });
+  }
+  EXPECT_GE(meanwhile, 30);
+  EXPECT_LT(frames, 10) << "painted as it was shown, then when its idle time was up, not at every wake-up";
+  SDL_DestroyWindow(game);
+}
+
 }  // namespace
 }  // namespace tl::ui

@@ -156,14 +156,17 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
     for (int i = 0; i < count && i < SDL_NUM_SCANCODES; ++i) held[std::size_t(i)] = state[i] != 0;
   };
   holdKeysDown();
+  bool paint = true;
+  Uint32 paintedAt = 0;
   while (running) {
     SDL_Event e;
     // Paint twice after input, so that what a click changed shows at once.
-    for (int pass = 0; pass < 2 && running; ++pass) {
+    for (int pass = 0; paint && pass < 2 && running; ++pass) {
       window_.BeginFrame(width_, height_);
       running = frame(input);
       input = {};
       window_.EndFrame();
+      paintedAt = SDL_GetTicks();
       if (!shown) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
@@ -172,17 +175,23 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
       }
     }
     if (!running) break;
-    if (between && !between()) break;
-    // The text cursor blinks, so an idle dialog still paints now and then.
+    if (paint && between && !between()) break;
+    // The text cursor blinks, so an idle dialog still paints now and then;
+    // what comes for other windows alone (the network's wake-ups) does not
+    // paint it sooner.
     bool got = SDL_WaitEventTimeout(&e, idleMs_) != 0;
+    paint = !got || SDL_GetTicks() - paintedAt >= Uint32(idleMs_);
     while (got) {
       if (e.type == SDL_QUIT) {
         input.Quit = quit = true;
+        paint = true;
       } else if (const std::optional<PadButton> press = pads_.Take(e)) {
         input.Pads.push_back(*press);
+        paint = true;
       } else if (IsDeviceEvent(e)) {
         devices.push_back(e);
       } else if (EventWindow(e) == id) {
+        paint = true;
         const auto key = std::size_t(e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ? e.key.keysym.scancode : 0);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) input.CloseBox = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) holdKeysDown();
@@ -198,6 +207,7 @@ void ModalWindow::Run(const std::function<bool(const ModalInput&)>& frame, const
       }
       got = SDL_PollEvent(&e) != 0;
     }
+    if (owner_.Meanwhile) owner_.Meanwhile();
   }
   for (SDL_Event& e : devices) SDL_PushEvent(&e);
   // The program's own loop must still see that it is asked to end.

@@ -109,10 +109,16 @@ struct ModalInput {
 };
 
 // The window a modal box sits above, and how to paint it again when the box
-// uncovers part of it (the box's loop holds the program's own loop).
+// uncovers part of it (the box's loop holds the program's own loop). What
+// must go on while a box is up, as the session's receiving does, runs in the
+// box's loop as each batch of events has been read.
 struct Owner {
+  Owner() = default;
+  Owner(SDL_Window* window, std::function<void()> repaint, std::function<void()> meanwhile = {})
+      : Window(window), Repaint(std::move(repaint)), Meanwhile(std::move(meanwhile)) {}
   SDL_Window* Window = nullptr;
   std::function<void()> Repaint;
+  std::function<void()> Meanwhile;
 };
 
 class ModalWindow {

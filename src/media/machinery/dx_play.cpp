@@ -61,6 +61,12 @@ const TDXPlayPlayer* DXPlay::Find(PlayerId id) const {
 }
 
 void DXPlay::Receive() {
+  if (depth_ >= MaxReceiveDepth) return;
+  struct Depth {
+    int& Count;
+    explicit Depth(int& count) : Count(++count) {}
+    ~Depth() { --Count; }
+  } nested(depth_);
   ServiceEvent event;
   for (int n = 0; n < EventsPerPass && opened_ && service_ && service_->Receive(event); ++n) Handle(event);
 }

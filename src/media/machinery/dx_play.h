@@ -63,8 +63,12 @@ class DXPlay : public Session {
   void SendMessage(PlayerId to, const std::uint8_t* data, std::size_t size);
   void SendToOthers(const std::uint8_t* data, std::size_t size) override { SendMessage(0, data, size); }
 
-  // The receive procedure: hands every waiting event to the handlers.
+  // The receive procedure: hands every waiting event to the handlers. A box
+  // a handler shows may run it again while the box is up, as the window
+  // system's modal loop did: the other side goes on, and what it sends is
+  // handled. Boxes inside boxes run it only so deep; below that, events wait.
   void Receive();
+  static constexpr int MaxReceiveDepth = 3;
 
   bool Opened() const { return opened_; }
   bool IsHost() const { return isHost_; }
@@ -83,6 +87,7 @@ class DXPlay : public Session {
   std::string providerName_, sessionName_;
   bool opened_ = false;
   bool isHost_ = false;
+  int depth_ = 0;  // receive procedures running, one inside the other
 };
 
 }  // namespace tl

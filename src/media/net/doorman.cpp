@@ -1,5 +1,7 @@
 #include "media/net/doorman.h"
 
+#include <algorithm>
+
 namespace tl {
 
 std::uint32_t Doorman::Note(std::size_t slot, const Caller& caller, std::uint32_t now) {
@@ -11,7 +13,8 @@ std::uint32_t Doorman::Note(std::size_t slot, const Caller& caller, std::uint32_
     if (nextSerial_ == 0) nextSerial_ = 1;
     r.Serial = nextSerial_++;
     r.ConnectId = caller.ConnectId;
-    r.Since = now;
+    r.Since = r.CreditAt = now;
+    r.Credit = std::uint64_t(rules_.WaitingLimit) * 1000;
   }
   return r.Serial;
 }
@@ -83,6 +86,17 @@ bool Doorman::TooManyFrames(std::size_t slot, std::uint32_t now) {
     r.Frames = 0;
   }
   return ++r.Frames > rules_.FloodFrames;
+}
+
+bool Doorman::TooMuchWaiting(std::size_t slot, std::size_t waiting, std::size_t charge, std::uint32_t now) {
+  Record& r = records_[slot];
+  const std::uint64_t full = std::uint64_t(rules_.WaitingLimit) * 1000;
+  r.Credit = std::min(full, r.Credit + std::uint64_t(std::uint32_t(now - r.CreditAt)) * rules_.GameBytesPerSecond);
+  r.CreditAt = now;
+  const std::uint64_t cost = std::uint64_t(charge) * 1000;
+  if (cost > r.Credit || waiting + charge > rules_.HoldLimit) return true;
+  r.Credit -= cost;
+  return false;
 }
 
 }  // namespace tl

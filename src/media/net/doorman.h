@@ -33,8 +33,15 @@ struct DoorRules {
   // hiccup holds no more than the seconds before a silent peer counts as gone;
   // more than this in one second is a flood.
   std::uint32_t FloodFrames = 4096, FloodWindowMs = 1000;
-  // The most that may wait for the main thread from one peer.
+  // What a player's messages cost as they wait for the main thread, at most:
+  // a peer may run this far ahead of the game's own pace at once (a level
+  // file, the burst after a hiccup), and earns room again at that pace. More
+  // is a flood, whether or not the main thread takes what waits.
   std::size_t WaitingLimit = 2 * 1024 * 1024;
+  std::size_t GameBytesPerSecond = 128 * 1024;
+  // The most that may wait from one peer, however slowly it came: the main
+  // thread has taken nothing for longer than any box is up.
+  std::size_t HoldLimit = 8 * 1024 * 1024;
 };
 
 // What the session is when a greeting comes.
@@ -79,10 +86,9 @@ class Doorman {
 
   // A player's frame, counted: true when it is one too many in its second.
   bool TooManyFrames(std::size_t slot, std::uint32_t now);
-  // True when what waits from one peer would pass the limit with `charge` more.
-  bool TooMuchWaiting(std::size_t waiting, std::size_t charge) const {
-    return waiting + charge > rules_.WaitingLimit;
-  }
+  // A player's message of this charge, with `waiting` already waiting from
+  // it: true when it runs ahead of any game, or there is no room left.
+  bool TooMuchWaiting(std::size_t slot, std::size_t waiting, std::size_t charge, std::uint32_t now);
 
  private:
   struct Record {
@@ -90,6 +96,8 @@ class Doorman {
     std::uint32_t ConnectId = 0, Since = 0;
     bool Greeted = false;  // its one greeting was read
     std::uint32_t CountFrom = 0, Frames = 0;
+    std::uint64_t Credit = 0;  // in thousandths of a byte, so that a slow refill is exact
+    std::uint32_t CreditAt = 0;
   };
 
   DoorRules rules_;

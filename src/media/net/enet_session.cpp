@@ -61,11 +61,13 @@ DoorRules RulesOf(const NetSettings& settings) {
 
 }  // namespace
 
-EnetService::EnetService(NetSettings settings, Reach reach, AddressPrompt* prompt, std::function<void()> wake)
+EnetService::EnetService(NetSettings settings, Reach reach, AddressPrompt* prompt, std::function<void()> wake,
+                         NetClock clock)
     : settings_(std::move(settings)),
       reach_(reach),
       prompt_(prompt),
       wake_(std::move(wake)),
+      clock_(clock ? std::move(clock) : NetClock(NetNow)),
       doorman_(PeerSlots, RulesOf(settings_)) {}
 
 EnetService::~EnetService() { Shutdown(true); }
@@ -369,7 +371,7 @@ std::size_t EnetService::SlotOf(const ENetPeer* peer) const { return std::size_t
 Source EnetService::SourceOf(ENetPeer* peer) {
   const std::size_t slot = SlotOf(peer);
   const std::vector<Caller> callers = Callers();
-  return {slot, doorman_.Note(slot, callers[slot], NetNow())};
+  return {slot, doorman_.Note(slot, callers[slot], clock_())};
 }
 
 std::vector<Caller> EnetService::Callers() const {
@@ -390,14 +392,14 @@ std::vector<Caller> EnetService::Callers() const {
 
 void EnetService::OnMemberFrame(ENetPeer* peer, const std::uint8_t* data, std::size_t size) {
   const Source from = SourceOf(peer);
-  if (doorman_.TooManyFrames(from.Slot, NetNow())) {
+  if (doorman_.TooManyFrames(from.Slot, clock_())) {
     SendAway(peer, Flooding);
     return;
   }
   if (size == 0 || data[0] != FrameMessage || size - 1 > MaxMessageBytes) return;
   // A peer whose messages pile up beyond what may wait is sent away: dropping
   // some would break the promise of every message, in order.
-  if (doorman_.TooMuchWaiting(inbox_.WaitingFrom(from), Inbox::Charge(size - 1))) {
+  if (doorman_.TooMuchWaiting(from.Slot, inbox_.WaitingFrom(from), Inbox::Charge(size - 1), clock_())) {
     SendAway(peer, Flooding);
     return;
   }
@@ -457,7 +459,7 @@ void EnetService::SendAway(ENetPeer* peer, Refusal why) {
 // Strangers whose greeting is overdue are sent away. One whose connection
 // was never completed may come from a forged address: it is only forgotten.
 void EnetService::DropLateStrangers() {
-  for (std::size_t slot : doorman_.Overdue(Callers(), NetNow())) {
+  for (std::size_t slot : doorman_.Overdue(Callers(), clock_())) {
     ENetPeer* peer = &host_->peers[slot];
     if (peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(peer, NoGreeting);
     else enet_peer_reset(peer);
@@ -471,7 +473,7 @@ int EnetService::Intercept(ENetHost* host) {
   if (IsSearchDatagram(data, size)) {
     const Listing listing = roster_.ListingOf(sessionName_, maxPlayers_);
     const auto answer =
-        lobby_.AnswerTo(data, size, host->receivedAddress.host, NetNow(), guid_, isHost_ ? &listing : nullptr);
+        lobby_.AnswerTo(data, size, host->receivedAddress.host, clock_(), guid_, isHost_ ? &listing : nullptr);
     if (answer) {
       ENetBuffer buffer{const_cast<std::uint8_t*>(answer->data()), answer->size()};
       enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
@@ -483,7 +485,7 @@ int EnetService::Intercept(ENetHost* host) {
   // may be sent while ENet reads the socket, so it is only forgotten.
   if (const auto connectId = ConnectRequestId(data, size)) {
     const auto room = doorman_.MakeRoomFor(Callers(), host->receivedAddress.host, host->receivedAddress.port,
-                                           *connectId, NetNow());
+                                           *connectId, clock_());
     if (room) enet_peer_reset(&host->peers[*room]);
   }
   return 0;

@@ -65,7 +65,11 @@ struct ServiceGauges {
 class EnetService : public SessionService {
  public:
   enum class Reach { Network, Loopback };
-  EnetService(NetSettings settings, Reach reach, AddressPrompt* prompt, std::function<void()> wake);
+  // The clock of the service's own rules (floods, greetings, searches
+  // answered), in milliseconds; ENet keeps connections on the real one.
+  using NetClock = std::function<std::uint32_t()>;
+  EnetService(NetSettings settings, Reach reach, AddressPrompt* prompt, std::function<void()> wake,
+              NetClock clock = {});
   ~EnetService() override;
   EnetService(const EnetService&) = delete;
   EnetService& operator=(const EnetService&) = delete;
@@ -84,8 +88,8 @@ class EnetService : public SessionService {
   // The program is gone without a word: no goodbye reaches the others.
   void Vanish();
   ServiceGauges Gauges() const;
-  // The most that may wait for the main thread from one peer: some two
-  // minutes of a player's messages, while a box holds the main thread.
+  // How far a peer's messages waiting for the main thread may run ahead of
+  // what a game sends.
   static constexpr std::size_t WaitingLimit = 2 * 1024 * 1024;
 
   // Called by ENet from inside a service call made by this object.
@@ -113,6 +117,7 @@ class EnetService : public SessionService {
   Reach reach_;
   AddressPrompt* prompt_;
   std::function<void()> wake_;
+  NetClock clock_;
 
   mutable std::mutex mutex_;  // every ENet call, and everything below
   _ENetHost* host_ = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "media/machinery/dx_play.h"
 #include "support/session_doubles.h"
 
@@ -163,6 +165,34 @@ TEST(DXPlayReceive, ALostSessionClosesAndLaterSendsGoNowhere) {
   const auto block = Bytes("1234");
   r.Play.SendToOthers(block.data(), block.size());
   EXPECT_TRUE(r.Net.Sends.empty());
+}
+
+// Each handler here shows a box, and the box runs the receive procedure while
+// it is up: what arrives is handled in order, boxes inside boxes only so deep.
+TEST(DXPlayReceive, BoxesShownByHandlersHandleWhatArrivesMeanwhile) {
+  Recorded r;
+  r.Open();
+  r.Events.clear();
+  int boxes = 0, deepest = 0;
+  const auto box = [&] {
+    deepest = std::max(deepest, ++boxes);
+    r.Play.Receive();
+    --boxes;
+  };
+  r.Play.OnAddPlayer = [&](const TDXPlayPlayer& p) {
+    r.Events.push_back("add " + p.Name);
+    box();
+  };
+  r.Play.OnMessage = [&](const TDXPlayPlayer&, const std::uint8_t* data, std::size_t size) {
+    r.Events.push_back(std::string(data, data + size));
+    box();
+  };
+  r.Net.Joined(2, "Bob");
+  for (const char* m : {"msg1", "msg2", "msg3", "msg4"}) r.Net.Message(2, Bytes(m));
+  r.Play.Receive();
+  EXPECT_EQ(r.Events, (std::vector<std::string>{"add Bob", "msg1", "msg2", "msg3", "msg4"}));
+  EXPECT_EQ(deepest, DXPlay::MaxReceiveDepth);
+  EXPECT_TRUE(r.Net.Events.empty());
 }
 
 TEST(DXPlayReceive, AHandlerThatClosesTheSessionEndsThePass) {

@@ -92,8 +92,10 @@ struct Side {
   }
   std::unique_ptr<EnetService> MakeService(const NetSettings& s, EnetService::Reach reach = EnetService::Reach::Loopback,
                                            AddressPrompt* prompt = nullptr) {
-    return std::make_unique<EnetService>(s, reach, prompt, [this] { ++Wakes; });
+    return std::make_unique<EnetService>(s, reach, prompt, [this] { ++Wakes; }, Clock);
   }
+  // The clock of the service's own rules; the real one unless a test sets it.
+  EnetService::NetClock Clock;
   bool Create(const NetSettings& s, const std::string& session, const std::string& player) {
     DirectOpener o(MakeService(s), [&](EnetService& e) {
       return e.CreateSession({session, DXPlay::GUID, DXPlay::MaxPlayers, true, true}, player) == ServiceResult::Done;

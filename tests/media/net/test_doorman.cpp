@@ -134,8 +134,49 @@ TEST(Doorman, MoreFramesInASecondThanAPlayerSendsAreAFlood) {
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(door.TooManyFrames(0, t + std::uint32_t(i)));
   EXPECT_TRUE(door.TooManyFrames(0, t + 999));
   EXPECT_FALSE(door.TooManyFrames(0, t + 1000)) << "a new second";
-  EXPECT_TRUE(door.TooMuchWaiting(Rules().WaitingLimit - 10, 11));
-  EXPECT_FALSE(door.TooMuchWaiting(Rules().WaitingLimit - 10, 10));
+}
+
+struct Pace {
+  const char* What;
+  std::size_t FirstBytes;     // sent at once at the start (a level file)
+  std::size_t BytesPerTick;   // then this much charged every 31 ms
+  bool Taken;                 // whether the main thread takes what waits
+  std::uint32_t Seconds;      // for this long
+  std::optional<std::uint32_t> FloodAfter;  // the second it counts as a flood, if it does
+};
+
+// Messages charged at some 230 bytes each as they wait; a game sends about
+// two each 31 ms tick, and a busy one a few more.
+TEST(Doorman, APeerAtAGamesPaceIsNoFloodHoweverLongTheMainThreadTakesNothing) {
+  const DoorRules rules;
+  const std::size_t game = 2 * 230, busy = 8 * 230, flood = 2 * rules.GameBytesPerSecond * 31 / 1000;
+  const Pace paces[] = {
+      {"a game, nothing taken for five minutes (a box up)", 0, game, false, 300, std::nullopt},
+      {"a busy game, taken as it comes, for an hour", 0, busy, true, 3600, std::nullopt},
+      {"a level file, then a busy game, nothing taken for a minute", 60 * 1024, busy, false, 60, std::nullopt},
+      {"twice what any game sends, taken as it comes", 0, flood, true, 60, 16},
+      {"a game, nothing taken for twenty minutes", 0, game, false, 1200, 565},
+  };
+  for (const Pace& p : paces) {
+    Doorman door(1, rules);
+    const std::uint32_t start = 0xFFFF0000u;
+    door.Note(0, Player(1), start);
+    std::size_t waiting = 0;
+    std::optional<std::uint32_t> flooded;
+    bool first = true;
+    for (std::uint32_t ms = 0; ms < p.Seconds * 1000 && !flooded; ms += 31) {
+      const std::size_t charge = first ? p.FirstBytes + p.BytesPerTick : p.BytesPerTick;
+      first = false;
+      if (door.TooMuchWaiting(0, waiting, charge, start + ms)) flooded = ms / 1000;
+      waiting = p.Taken ? 0 : waiting + charge;
+    }
+    if (p.FloodAfter) {
+      ASSERT_TRUE(flooded) << p.What;
+      EXPECT_NEAR(double(*flooded), double(*p.FloodAfter), 1.0) << p.What;
+    } else {
+      EXPECT_FALSE(flooded) << p.What << ", after " << flooded.value_or(0) << " s";
+    }
+  }
 }
 
 }  // namespace
