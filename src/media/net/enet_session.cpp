@@ -87,18 +87,35 @@ bool EnetService::MakeHost(std::uint16_t port) {
   return true;
 }
 
+// Another session on this machine may already have the first port: the
+// first free one of the range is taken.
+bool EnetService::MakeHostInRange() {
+  for (std::uint32_t i = 0; i < settings_.PortCount && !host_ && settings_.Port + i <= 65535; ++i)
+    MakeHost(std::uint16_t(settings_.Port + i));
+  return host_ != nullptr;
+}
+
+// The side that joined is the host now: it listens where a host that created
+// the session would, so that a search finds it and another player can join.
+// Nobody else is connected to it; if no port of the range is free, it stays
+// where it was.
+void EnetService::Rehome() {
+  rehome_ = false;
+  ENetHost* old = host_;
+  host_ = nullptr;
+  if (!MakeHostInRange()) {
+    host_ = old;
+    return;
+  }
+  enet_host_destroy(old);
+}
+
 ServiceResult EnetService::CreateSession(const SessionDescription& session, const std::string& playerName) {
   const auto guid = GuidBytes(session.Guid);
   {
     std::lock_guard lock(mutex_);
     Servicing in(this);
-    if (host_ || !guid) return ServiceResult::Failed;
-    // Another session on this machine already has the first port: take the next.
-    for (std::uint16_t i = 0; i < settings_.PortCount && !host_; ++i) {
-      if (settings_.Port + i > 65535) break;
-      MakeHost(std::uint16_t(settings_.Port + i));
-    }
-    if (!host_) return ServiceResult::Failed;
+    if (host_ || !guid || !MakeHostInRange()) return ServiceResult::Failed;
     guid_ = *guid;
     sessionName_ = Cut(session.Name);
     roster_.Create(Cut(playerName));
@@ -164,6 +181,7 @@ ServiceResult EnetService::JoinSession(const FoundSession& session, const std::s
       return ServiceResult::Failed;
     to.port = session.Port;
     guid_ = *guid;
+    sessionName_ = Cut(session.Name);
     ENetPeer* peer = enet_host_connect(host_, &to, 1, ProtocolVersion);
     joining_ = peer;
     const bool welcomed = peer && AwaitWelcome(peer, Cut(playerName));
@@ -215,14 +233,9 @@ void EnetService::StartKeeper() {
   stop_ = false;
   wakePosted_ = false;
   keeper_ = std::thread([this] {
-    ENetSocket socket;
-    {
-      std::lock_guard lock(mutex_);
-      if (!host_) return;
-      socket = host_->socket;
-    }
     while (!stop_) {
       bool waiting = false;
+      ENetSocket socket;
       {
         std::lock_guard lock(mutex_);
         Servicing in(this);
@@ -236,6 +249,7 @@ void EnetService::StartKeeper() {
         }
         DropLateStrangers();
         waiting = inbox_.Events() > 0;
+        socket = host_->socket;
       }
       if (waiting && wake_ && !wakePosted_.exchange(true)) wake_();
       pollfd p{socket, POLLIN, 0};
@@ -278,7 +292,7 @@ void EnetService::Shutdown(bool goodbye) {
   DestroyHost();
   joining_ = nullptr;
   inbox_.Clear();
-  isHost_ = false;
+  isHost_ = rehome_ = false;
 }
 
 PlayerId EnetService::LocalPlayer() const {
@@ -356,6 +370,7 @@ bool EnetService::Fetch() {
     case ENET_EVENT_TYPE_NONE:
       break;
   }
+  if (rehome_) Rehome();
   return true;
 }
 
@@ -441,7 +456,7 @@ void EnetService::OnDisconnect(ENetPeer* peer) {
   }
   // The side that joined hears the host go: it is the one left, so it is the host now.
   if (!gone.empty() && !isHost_ && roster_.Others() == 0) {
-    isHost_ = true;
+    isHost_ = rehome_ = true;
     ServiceEvent host;
     host.Type = ServiceEvent::Kind::BecameHost;
     inbox_.Push(std::move(host));

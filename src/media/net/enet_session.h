@@ -97,6 +97,8 @@ class EnetService : public SessionService {
 
  private:
   bool MakeHost(std::uint16_t port);
+  bool MakeHostInRange();
+  void Rehome();
   void StartKeeper();
   void StopKeeper();
   void Shutdown(bool goodbye);
@@ -122,6 +124,7 @@ class EnetService : public SessionService {
   mutable std::mutex mutex_;  // every ENet call, and everything below
   _ENetHost* host_ = nullptr;
   bool isHost_ = false;
+  bool rehome_ = false;  // the host role came to this side: it moves to the game's ports
   std::string sessionName_;
   std::vector<std::uint8_t> guid_;
   std::int32_t maxPlayers_ = 2;

@@ -87,6 +87,40 @@ TEST_F(EnetSession, TheHostLeavesAndTheJoiningSideBecomesHost) {
   EXPECT_EQ(join.Play.Players().size(), 1u);
 }
 
+// The player who remains is the host, and can be found and joined on the
+// game's ports as a host that created the session, whether the host left
+// with a goodbye or vanished.
+TEST_F(EnetSession, AfterTheHostLeavesAnotherPlayerFindsAndJoinsTheOneWhoRemains) {
+  for (const bool vanishes : {false, true}) {
+    SCOPED_TRACE(vanishes ? "the host vanished" : "the host left");
+    Side anna, bob, cleo;
+    ASSERT_TRUE(anna.Create(settings, "Duel", "Anna"));
+    const auto found = Search(settings);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_TRUE(bob.Join(settings, found[0], "Bob"));
+    EXPECT_NE(bob.Service->Gauges().Port, settings.Port);
+    if (vanishes) anna.Service->Vanish();
+    else anna.Play.Close();
+    ASSERT_TRUE(Until({&bob}, [&] { return bob.BecameHost == 1; }));
+
+    const auto again = Search(settings);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].Port, settings.Port) << "the first port of the range, free again";
+    EXPECT_EQ(again[0].Name, "Duel");
+    EXPECT_EQ(again[0].PlayerNames, (std::vector<std::string>{"Bob"}));
+    ASSERT_TRUE(cleo.Join(settings, again[0], "Cleo"));
+    ASSERT_TRUE(Until({&bob, &cleo}, [&] { return bob.Added.size() == 1; }));
+    EXPECT_EQ(bob.Added[0], "Cleo");
+    ASSERT_EQ(cleo.Play.Players().size(), 2u);
+    EXPECT_EQ(cleo.Play.Players()[1].Name, "Bob");
+    cleo.Send("hello");
+    bob.Send("welcome");
+    ASSERT_TRUE(Until({&bob, &cleo}, [&] { return !bob.Received.empty() && !cleo.Received.empty(); }));
+    EXPECT_EQ(bob.Received, (std::vector<std::string>{"Cleo:hello"}));
+    EXPECT_EQ(cleo.Received, (std::vector<std::string>{"Bob:welcome"}));
+  }
+}
+
 TEST_F(EnetSession, TheJoiningSideLeavesAndAnotherCanJoin) {
   Pair();
   join.Play.Close();
