@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "frontend/copy_about.h"
+#include "frontend/startup/command_line.h"
 #include "play/two_player.h"
 
 namespace tl {
@@ -13,6 +15,11 @@ void ConnectSession(DXPlay& session, MainForm& form) {
     form.DXPlay1Message(from, data, size);
   };
   session.OnBecomeHost = [&form] { form.DXPlay1BecomeHost(); };
+  // Before play: where the other player's copy is not this one, the player is told how.
+  session.OnPlayerAbout = [&form](const TDXPlayPlayer& p, const std::string& about) {
+    const std::vector<std::string> differ = HowCopiesDiffer(AboutThisCopy(ProgramVersionText, form.S), about);
+    if (!differ.empty()) form.G.Boxes.ShowMessage(DifferenceText(p.Name, differ));
+  };
   form.Chatform.LocalPlayerName = [&session] { return session.LocalPlayerName(); };
 }
 

@@ -42,9 +42,11 @@ struct FoundSession {
 };
 
 struct ServiceEvent {
-  enum class Kind { PlayerCreated, PlayerDestroyed, Message, SessionLost, BecameHost };
+  // About: what the other player's copy says it is (its version and levels),
+  // once, soon after it is in the session; copies that say nothing are older.
+  enum class Kind { PlayerCreated, PlayerDestroyed, Message, SessionLost, BecameHost, About };
   Kind Type = Kind::Message;
-  ServicePlayer Player;  // who joined or left; for a message, its sender
+  ServicePlayer Player;  // who joined or left; for a message or what it is, its sender
   std::vector<std::uint8_t> Data;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/copy_about.h"
 #include "frontend/full_screen_switch.h"
 #include "frontend/main_form.h"
 #include "frontend/startup/level_packs.h"
@@ -175,7 +176,9 @@ void GameWindow::MakeMedia() {
   const ui::Owner gameOwner{display_.Window(), [this] { display_.Repaint(); }, [this] { net_.Receive(); }};
   sessionBoxes_ = std::make_unique<ui::ImGuiInputBox>(ui::Owner{});
   addressBox_ = std::make_unique<ui::AddressBox>(*sessionBoxes_);
-  providers_ = NetProviders(ReadNetSettings(std::getenv), *addressBox_, wake);
+  // Each side tells the other its version and levels as the session opens.
+  providers_ = NetProviders(ReadNetSettings(std::getenv), *addressBox_, wake,
+                            [this] { return AboutThisCopy(ProgramVersionText, form_->S); });
   boxes_ = std::make_unique<ui::ClassicBoxes>(gameOwner);
   nameBox_ = std::make_unique<ui::ImGuiInputBox>(gameOwner);
 }

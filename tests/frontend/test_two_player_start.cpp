@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frontend/copy_about.h"
+#include "frontend/startup/command_line.h"
 #include "frontend/two_player_start.h"
 #include "play/protocol.h"
 #include "support/doubles.h"
@@ -75,6 +77,26 @@ TEST(TwoPlayerStart, JoinsDeparturesAndTheHostRoleReachTheGame) {
   EXPECT_TRUE(join.R.S.IsHost) << "the host left: this side decides from now on";
   EXPECT_EQ(join.R.S.LocalPlayer, 1) << "and keeps its own tank";
   EXPECT_FALSE(join.R.S.SinglePlayer);
+}
+
+// Before play, each side hears what the other copy is: a copy that differs
+// is named with what differs, the same copy says nothing.
+TEST(TwoPlayerStart, AnotherCopyThatDiffersIsToldBeforePlay) {
+  TwoPlayerRig join;
+  join.Net.Local = 2;
+  join.Net.Others = {{1, "Anna"}};
+  ScriptedOpener opener(join.Net, true, "Bob");
+  ASSERT_TRUE(OpenTwoPlayerSession(join.Session, opener, join.R.Form));
+  const std::string same = AboutThisCopy(ProgramVersionText, join.R.S);
+  join.Net.Told(1, same);
+  join.Session.Receive();
+  EXPECT_TRUE(join.R.Boxes.Messages.empty());
+  join.Net.Told(1, "Tamberlock 0.9\n" + same.substr(same.find('\n') + 1));
+  join.Session.Receive();
+  ASSERT_EQ(join.R.Boxes.Messages.size(), 1u);
+  EXPECT_EQ(join.R.Boxes.Messages[0], std::string("Anna's copy of the game is not the same as this one.\nIt is "
+                                                  "Tamberlock 0.9; this is ") +
+                                          ProgramVersionText + ".\nThe host's levels are played.");
 }
 
 TEST(TwoPlayerStart, TheChatWindowSpeaksUnderThisSidesPlayerName) {

@@ -32,6 +32,14 @@ void FakeNetwork::Became(ServiceEvent::Kind kind) {
   Events.push_back(e);
 }
 
+void FakeNetwork::Told(PlayerId from, const std::string& about) {
+  ServiceEvent e;
+  e.Type = ServiceEvent::Kind::About;
+  e.Player.ID = from;
+  e.Data = Bytes(about);
+  Events.push_back(e);
+}
+
 ServiceResult FakeService::CreateSession(const SessionDescription& session, const std::string& playerName) {
   net_.Log.push_back("create " + session.Name + "/" + playerName + " max " + std::to_string(session.MaxPlayers) +
                      (session.MigrateHost && session.KeepAlive ? " migrate keep-alive" : ""));

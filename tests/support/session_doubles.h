@@ -35,6 +35,8 @@ struct FakeNetwork {
   void Joined(PlayerId id, const std::string& name);
   void Left(PlayerId id);
   void Became(ServiceEvent::Kind kind);
+  // What the player's copy says it is.
+  void Told(PlayerId from, const std::string& about);
 };
 
 class FakeService : public SessionService {

@@ -108,6 +108,13 @@ void DXPlay::Handle(ServiceEvent& e) {
       isHost_ = true;
       if (OnBecomeHost) OnBecomeHost();
       return;
+    case K::About: {
+      const TDXPlayPlayer* from = Find(e.Player.ID);
+      if (!from) return;
+      const TDXPlayPlayer sender = *from;
+      if (OnPlayerAbout) OnPlayerAbout(sender, std::string(e.Data.begin(), e.Data.end()));
+      return;
+    }
   }
 }
 

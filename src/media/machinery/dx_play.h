@@ -51,6 +51,9 @@ class DXPlay : public Session {
   // The game keeps its own copy of IsHost; this tells it when the host role
   // has passed to this side.
   std::function<void()> OnBecomeHost;
+  // What another player's copy says it is (its version and levels), once,
+  // soon after it is in the session; older copies say nothing.
+  std::function<void(const TDXPlayPlayer&, const std::string& about)> OnPlayerAbout;
 
   // Closes any open session, then opens one through the wizard. Throws
   // SessionAborted when the wizard is cancelled.

@@ -67,8 +67,13 @@ Entry Doorman::Greet(std::size_t slot, const std::uint8_t* data, std::size_t siz
   Record& r = records_[slot];
   if (r.Greeted) return {};
   r.Greeted = true;
-  const auto refuse = [](Refusal why) { return Entry{Entry::Kind::Refuse, why, {}}; };
+  const auto refuse = [](Refusal why) { return Entry{Entry::Kind::Refuse, why, {}, {}}; };
   if (!door.IsHost) return refuse(NoGreeting);
+  if (size > 0 && data[0] == FrameResume) {
+    const std::optional<Resume> back = ReadResume(data, size, *door.Guid);
+    if (!back) return refuse(NoGreeting);
+    return {Entry::Kind::Back, Goodbye, {}, *back};
+  }
   Greeting hello = ReadHello(data, size, *door.Guid);
   if (hello.Is == Greeting::Verdict::NoGreeting) return refuse(NoGreeting);
   if (hello.Is == Greeting::Verdict::OtherGame) return refuse(OtherGame);
@@ -76,7 +81,7 @@ Entry Doorman::Greet(std::size_t slot, const std::uint8_t* data, std::size_t siz
   // or departure: each is a box the player must see, and a peer that comes
   // and goes again and again must not pile them up.
   if (std::int32_t(door.Players) + 1 > door.MaxPlayers || door.RosterWaiting) return refuse(SessionFull);
-  return {Entry::Kind::Welcome, Goodbye, std::move(hello.Name)};
+  return {Entry::Kind::Welcome, Goodbye, std::move(hello.Name), {}};
 }
 
 bool Doorman::TooManyFrames(std::size_t slot, std::uint32_t now) {

@@ -53,13 +53,16 @@ struct Door {
   bool RosterWaiting = false;  // an arrival or departure the game has not yet heard of
 };
 
-// The doorman's word on a greeting: let in with a name, sent away, or no
-// word at all (a connection greets once; what it sends later goes nowhere).
+// The doorman's word on a greeting: let in with a name, sent away, a player
+// who says it is coming back after a drop (whether it is, the session knows),
+// or no word at all (a connection greets once; what it sends later goes
+// nowhere).
 struct Entry {
-  enum class Kind { Ignore, Welcome, Refuse };
+  enum class Kind { Ignore, Welcome, Refuse, Back };
   Kind Is = Kind::Ignore;
   Refusal Why = Goodbye;
   std::string Name;
+  Resume Back;
 };
 
 class Doorman {

@@ -33,4 +33,9 @@ std::string IpText(const ENetAddress& a) {
   return text;
 }
 
+void SendFrame(ENetPeer* peer, const std::vector<std::uint8_t>& bytes) {
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (packet && enet_peer_send(peer, 0, packet) < 0) enet_packet_destroy(packet);
+}
+
 }  // namespace tl

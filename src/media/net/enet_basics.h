@@ -2,8 +2,10 @@
 // The little that every part of the ENet service needs.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct _ENetAddress;
+struct _ENetPeer;
 
 namespace tl {
 
@@ -15,5 +17,7 @@ bool EnetReady();
 std::uint32_t LoopbackAddress();
 // An address as text, empty when it has none.
 std::string IpText(const _ENetAddress& address);
+// One frame to the peer on the session's reliable channel.
+void SendFrame(_ENetPeer* peer, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace tl

@@ -47,11 +47,6 @@ class Servicing {
 
 int InterceptHook(ENetHost* host, ENetEvent*) { return tServicing ? tServicing->Intercept(host) : 0; }
 
-void SendFrame(ENetPeer* peer, const std::vector<std::uint8_t>& bytes) {
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-  if (packet && enet_peer_send(peer, 0, packet) < 0) enet_packet_destroy(packet);
-}
-
 DoorRules RulesOf(const NetSettings& settings) {
   DoorRules rules;
   rules.GreetingMs = settings.GreetingMs;
@@ -118,6 +113,7 @@ ServiceResult EnetService::CreateSession(const SessionDescription& session, cons
     if (host_ || !guid || !MakeHostInRange()) return ServiceResult::Failed;
     guid_ = *guid;
     sessionName_ = Cut(session.Name);
+    aboutText_ = about_ ? about_() : std::string();
     roster_.Create(Cut(playerName));
     // Two players at most: the connection is a pair, not a mesh.
     maxPlayers_ = std::clamp(session.MaxPlayers, 1, std::int32_t(SessionPlayers));
@@ -182,6 +178,7 @@ ServiceResult EnetService::JoinSession(const FoundSession& session, const std::s
     to.port = session.Port;
     guid_ = *guid;
     sessionName_ = Cut(session.Name);
+    aboutText_ = about_ ? about_() : std::string();
     ENetPeer* peer = enet_host_connect(host_, &to, 1, ProtocolVersion);
     joining_ = peer;
     const bool welcomed = peer && AwaitWelcome(peer, Cut(playerName));
@@ -213,6 +210,9 @@ bool EnetService::AwaitWelcome(ENetPeer* peer, const std::string& name) {
       if (welcome) {
         roster_.Join(name, SlotOf(peer), *welcome);
         isHost_ = false;
+        hostAddress_ = peer->address.host;
+        hostPort_ = peer->address.port;
+        Introduce(peer, 0);
         return true;
       }
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer == peer) {
@@ -248,6 +248,7 @@ void EnetService::StartKeeper() {
         for (int n = 0; n < 256 && Fetch(); ++n) {
         }
         DropLateStrangers();
+        KeepLinks();
         waiting = inbox_.Events() > 0;
         socket = host_->socket;
       }
@@ -276,7 +277,7 @@ void EnetService::Shutdown(bool goodbye) {
     // others' acknowledgements are awaited a short while.
     const auto connected = [](ENetPeer* peer) { return peer->state != ENET_PEER_STATE_DISCONNECTED; };
     for (std::size_t i = 0; i < host_->peerCount; ++i)
-      if (connected(&host_->peers[i])) enet_peer_disconnect_later(&host_->peers[i], Goodbye);
+      if (connected(&host_->peers[i])) enet_peer_disconnect_later(&host_->peers[i], Leaving);
     const std::uint32_t start = NetNow();
     while (NetNow() - start < GoodbyeMs) {
       bool anyone = false;
@@ -287,7 +288,7 @@ void EnetService::Shutdown(bool goodbye) {
         enet_packet_destroy(event.packet);
     }
     for (std::size_t i = 0; i < host_->peerCount; ++i)
-      if (connected(&host_->peers[i])) enet_peer_disconnect_now(&host_->peers[i], Goodbye);
+      if (connected(&host_->peers[i])) enet_peer_disconnect_now(&host_->peers[i], Leaving);
   }
   DestroyHost();
   joining_ = nullptr;
@@ -310,6 +311,7 @@ ServiceGauges EnetService::Gauges() const {
   ServiceGauges g;
   g.WaitingEvents = inbox_.Events();
   g.WaitingBytes = inbox_.Bytes();
+  g.ComeBack = comeBack_;
   if (!host_) return g;
   g.Port = host_->address.port;
   for (const Caller& c : Callers()) g.Strangers += c.Stranger ? 1 : 0;
@@ -327,12 +329,16 @@ void EnetService::Send(PlayerId to, const std::uint8_t* data, std::size_t size) 
   std::lock_guard lock(mutex_);
   Servicing in(this);
   if (!host_ || size > MaxMessageBytes) return;
-  for (std::size_t slot : roster_.SlotsTo(to)) {
-    ENetPacket* packet = enet_packet_create(nullptr, size + 1, ENET_PACKET_FLAG_RELIABLE);
+  MessageLink::Frame frame(size + 1);
+  frame[0] = FrameMessage;
+  std::memcpy(frame.data() + 1, data, size);
+  // A player away after a drop gets it when it is back.
+  for (Roster::Member* m : roster_.To(to)) {
+    m->Link.Sent(frame);
+    if (m->AwaySince) continue;
+    ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE);
     if (!packet) return;
-    packet->data[0] = FrameMessage;
-    std::memcpy(packet->data + 1, data, size);
-    if (enet_peer_send(&host_->peers[slot], 0, packet) < 0) enet_packet_destroy(packet);
+    if (enet_peer_send(&host_->peers[m->Slot], 0, packet) < 0) enet_packet_destroy(packet);
   }
 }
 
@@ -356,16 +362,21 @@ bool EnetService::Fetch() {
   }
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT:
-      if (event.data == ProtocolVersion) OnConnect(event.peer);
+      if (event.peer == joining_) SendFrame(joining_, ResumeFrame(guid_, ComingBack()));
+      else if (event.data == ProtocolVersion) OnConnect(event.peer);
       else SendAway(event.peer, OtherGame);
       break;
-    case ENET_EVENT_TYPE_RECEIVE:
-      if (roster_.At(SlotOf(event.peer))) OnMemberFrame(event.peer, event.packet->data, event.packet->dataLength);
-      else OnGreeting(event.peer, event.packet->data, event.packet->dataLength);
+    case ENET_EVENT_TYPE_RECEIVE: {
+      const std::uint8_t* data = event.packet->data;
+      const std::size_t size = event.packet->dataLength;
+      if (event.peer == joining_) OnBackIn(event.peer, data, size);
+      else if (roster_.At(SlotOf(event.peer))) OnMemberFrame(event.peer, data, size);
+      else OnGreeting(event.peer, data, size);
       enet_packet_destroy(event.packet);
       break;
+    }
     case ENET_EVENT_TYPE_DISCONNECT:
-      OnDisconnect(event.peer);
+      OnDisconnect(event.peer, event.data);
       break;
     case ENET_EVENT_TYPE_NONE:
       break;
@@ -411,7 +422,20 @@ void EnetService::OnMemberFrame(ENetPeer* peer, const std::uint8_t* data, std::s
     SendAway(peer, Flooding);
     return;
   }
-  if (size == 0 || data[0] != FrameMessage || size - 1 > MaxMessageBytes) return;
+  if (size == 0) return;
+  if (data[0] == FrameMessage) {
+    OnMessageFrame(peer, data, size);
+  } else if (data[0] == FrameAbout) {
+    OnAbout(peer, data, size);
+  } else if (const auto count = ReadReceived(data, size)) {
+    roster_.At(from.Slot)->Link.Confirmed(*count);
+  }
+}
+
+void EnetService::OnMessageFrame(ENetPeer* peer, const std::uint8_t* data, std::size_t size) {
+  const Source from = SourceOf(peer);
+  if (size - 1 > MaxMessageBytes) return;
+  roster_.At(from.Slot)->Link.Received();
   // A peer whose messages pile up beyond what may wait is sent away: dropping
   // some would break the promise of every message, in order.
   if (doorman_.TooMuchWaiting(from.Slot, inbox_.WaitingFrom(from), Inbox::Charge(size - 1), clock_())) {
@@ -436,18 +460,38 @@ void EnetService::OnGreeting(ENetPeer* peer, const std::uint8_t* data, std::size
     enet_peer_disconnect(peer, entry.Why);
     return;
   }
-  const Welcome welcome = roster_.Admit(from.Slot, entry.Name);
+  if (entry.Is == Entry::Kind::Back) {
+    OnComingBack(peer, entry.Back);
+    return;
+  }
+  const std::uint64_t token = NewToken();
+  const Welcome welcome = roster_.Admit(from.Slot, entry.Name, token);
   SendFrame(peer, WelcomeFrame(welcome));
+  Introduce(peer, token);
   ServiceEvent joined;
   joined.Type = ServiceEvent::Kind::PlayerCreated;
   joined.Player = {welcome.ID, entry.Name};
   inbox_.Push(std::move(joined));
 }
 
-void EnetService::OnDisconnect(ENetPeer* peer) {
+void EnetService::OnDisconnect(ENetPeer* peer, std::uint32_t why) {
   const std::size_t slot = SlotOf(peer);
   doorman_.Forget(slot);
-  const std::vector<ServicePlayer> gone = roster_.Leave(slot);
+  // An attempt to come back that failed is made again.
+  if (peer == joining_) {
+    joining_ = nullptr;
+    return;
+  }
+  // A player that can resume and ends without a word has dropped: it keeps its place a while.
+  const Roster::Member* m = roster_.At(slot);
+  if (m && m->Link.Resumes() && why == Goodbye) {
+    roster_.GoAway(slot, NetNow());
+    return;
+  }
+  Depart(roster_.Leave(slot));
+}
+
+void EnetService::Depart(const std::vector<ServicePlayer>& gone) {
   for (const ServicePlayer& p : gone) {
     ServiceEvent left;
     left.Type = ServiceEvent::Kind::PlayerDestroyed;
@@ -467,7 +511,7 @@ void EnetService::OnDisconnect(ENetPeer* peer) {
 // with it; to the game, its players have left.
 void EnetService::SendAway(ENetPeer* peer, Refusal why) {
   inbox_.DropFrom(SourceOf(peer));
-  OnDisconnect(peer);
+  OnDisconnect(peer, why);
   enet_peer_disconnect_now(peer, why);
 }
 
@@ -508,14 +552,18 @@ int EnetService::Intercept(ENetHost* host) {
 
 std::unique_ptr<SessionService> NetProvider::CreateService() {
   if (!EnetReady()) return nullptr;
-  return std::make_unique<EnetService>(settings_, reach_, prompt_, wake_);
+  auto service = std::make_unique<EnetService>(settings_, reach_, prompt_, wake_);
+  service->TellAbout(about_);
+  return service;
 }
 
 std::vector<std::unique_ptr<SessionProvider>> NetProviders(const NetSettings& settings, AddressPrompt& prompt,
-                                                           const std::function<void()>& wake) {
+                                                           const std::function<void()>& wake,
+                                                           const std::function<std::string()>& about) {
+  using R = EnetService::Reach;
   std::vector<std::unique_ptr<SessionProvider>> providers;
-  providers.push_back(std::make_unique<NetProvider>("TCP/IP", settings, EnetService::Reach::Network, &prompt, wake));
-  providers.push_back(std::make_unique<NetProvider>("Loopback", settings, EnetService::Reach::Loopback, nullptr, wake));
+  providers.push_back(std::make_unique<NetProvider>("TCP/IP", settings, R::Network, &prompt, wake, about));
+  providers.push_back(std::make_unique<NetProvider>("Loopback", settings, R::Loopback, nullptr, wake, about));
   return providers;
 }
 

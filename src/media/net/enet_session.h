@@ -14,6 +14,13 @@
 // game sees everything on its own thread. Both threads call ENet only under
 // one lock.
 //
+// Each copy tells the other what it is (version and levels, for the game to
+// compare) and whether it can resume. Between two that can, a connection
+// that ends without a word is a drop, not a departure: the player keeps its
+// place, the side that joined connects again, and what either side lacks is
+// sent again (enet_drops.cpp). When the host has left, the side that remains
+// moves to the game's ports, to be found and joined like any host.
+//
 // The other side may be hostile. Datagrams that no copy of the game sends are
 // not read; what waits for the main thread is charged by its bytes and a
 // fixed cost for each event, and a peer that floods is sent away; peers that
@@ -57,6 +64,7 @@ struct ServiceGauges {
   std::size_t WaitingBytes = 0;   // and its charge
   std::size_t Strangers = 0;      // connections, complete or not, of peers that are not in the session
   std::size_t HeldByEnet = 0;     // frames ENet holds for all peers, waiting for a missing one or not yet handed on
+  std::size_t ComeBack = 0;       // times a player came back after a drop
 };
 
 // The session host: one ENet host and the one lock under which both threads
@@ -85,6 +93,9 @@ class EnetService : public SessionService {
   bool Receive(ServiceEvent& event) override;
   void Close() override;
 
+  // What this copy tells the others about itself once in a session (its
+  // version and levels), asked when the session opens.
+  void TellAbout(std::function<std::string()> about) { about_ = std::move(about); }
   // The program is gone without a word: no goodbye reaches the others.
   void Vanish();
   ServiceGauges Gauges() const;
@@ -106,10 +117,24 @@ class EnetService : public SessionService {
   bool AwaitWelcome(_ENetPeer* peer, const std::string& name);
   bool Fetch();  // one ENet event turned into service events; false when none waits
   void OnConnect(_ENetPeer* peer);
+  void OnMessageFrame(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnMemberFrame(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
   void OnGreeting(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
-  void OnDisconnect(_ENetPeer* peer);
+  void OnDisconnect(_ENetPeer* peer, std::uint32_t why);
+  void Depart(const std::vector<ServicePlayer>& gone);
   void SendAway(_ENetPeer* peer, Refusal why);
+  // A short drop: the player keeps its place while the side that joined
+  // connects again (enet_drops.cpp).
+  void Introduce(_ENetPeer* peer, std::uint64_t token);
+  void OnAbout(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
+  void KeepLinks();
+  void ConnectAgain();
+  Resume ComingBack();
+  void OnComingBack(_ENetPeer* peer, const Resume& back);
+  void OnBackIn(_ENetPeer* peer, const std::uint8_t* data, std::size_t size);
+  void SendKept(_ENetPeer* peer, const std::vector<MessageLink::Frame>& frames);
+  static std::uint64_t NewToken();
+  std::uint32_t HoldAwayMs() const;
   void DropLateStrangers();
   std::size_t SlotOf(const _ENetPeer* peer) const;
   Source SourceOf(_ENetPeer* peer);
@@ -128,7 +153,13 @@ class EnetService : public SessionService {
   std::string sessionName_;
   std::vector<std::uint8_t> guid_;
   std::int32_t maxPlayers_ = 2;
-  _ENetPeer* joining_ = nullptr;  // this side's own connection while it joins
+  _ENetPeer* joining_ = nullptr;  // this side's own connection while it joins, or comes back
+  std::uint32_t hostAddress_ = 0;  // where the side that joined reaches the host again
+  std::uint16_t hostPort_ = 0;
+  std::uint32_t nextTry_ = 0, nextTelling_ = 0;
+  std::size_t comeBack_ = 0;
+  std::function<std::string()> about_;
+  std::string aboutText_;  // asked on the main thread as the session opens
   Roster roster_;
   Doorman doorman_;
   Lobby lobby_;
@@ -141,8 +172,13 @@ class EnetService : public SessionService {
 class NetProvider : public SessionProvider {
  public:
   NetProvider(std::string name, NetSettings settings, EnetService::Reach reach, AddressPrompt* prompt,
-              std::function<void()> wake)
-      : name_(std::move(name)), settings_(std::move(settings)), reach_(reach), prompt_(prompt), wake_(std::move(wake)) {}
+              std::function<void()> wake, std::function<std::string()> about)
+      : name_(std::move(name)),
+        settings_(std::move(settings)),
+        reach_(reach),
+        prompt_(prompt),
+        wake_(std::move(wake)),
+        about_(std::move(about)) {}
   std::string Name() const override { return name_; }
   std::unique_ptr<SessionService> CreateService() override;
 
@@ -152,10 +188,13 @@ class NetProvider : public SessionProvider {
   EnetService::Reach reach_;
   AddressPrompt* prompt_;
   std::function<void()> wake_;
+  std::function<std::string()> about_;
 };
 
 // The providers the wizard offers, in its order: "TCP/IP", then "Loopback".
+// Their sessions tell the others what `about` says of this copy.
 std::vector<std::unique_ptr<SessionProvider>> NetProviders(const NetSettings& settings, AddressPrompt& prompt,
-                                                           const std::function<void()>& wake);
+                                                           const std::function<void()>& wake,
+                                                           const std::function<std::string()>& about = {});
 
 }  // namespace tl

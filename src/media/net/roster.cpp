@@ -17,18 +17,20 @@ void Roster::Join(const std::string& localName, std::size_t hostSlot, const Welc
   localId_ = welcome.ID;
   nextId_ = localId_ + 1;
   for (const ServicePlayer& p : welcome.Players) {
-    members_.push_back({hostSlot, p});
+    members_.emplace_back(hostSlot, p);
     nextId_ = std::max(nextId_, p.ID + 1);
   }
   foundAtJoining_ = welcome.Players;
 }
 
-Welcome Roster::Admit(std::size_t slot, const std::string& name) {
+Welcome Roster::Admit(std::size_t slot, const std::string& name, std::uint64_t token) {
   Welcome w;
   w.ID = nextId_++;
   w.Players.push_back({localId_, localName_});
   for (const Member& m : members_) w.Players.push_back(m.Player);
-  members_.push_back({slot, {w.ID, name}});
+  Member joined(slot, {w.ID, name});
+  joined.Token = token;
+  members_.push_back(std::move(joined));
   return w;
 }
 
@@ -40,17 +42,66 @@ std::vector<ServicePlayer> Roster::Leave(std::size_t slot) {
   return gone;
 }
 
-const Roster::Member* Roster::At(std::size_t slot) const {
+void Roster::GoAway(std::size_t slot, std::uint32_t now) {
+  for (Member& m : members_)
+    if (m.Slot == slot) {
+      m.Was = slot;
+      m.Slot = NoSlot;
+      m.AwaySince = now;
+    }
+}
+
+void Roster::Return(PlayerId id, std::size_t slot) {
+  const Member* back = WithId(id);
+  if (!back || !back->AwaySince) return;
+  const std::size_t was = back->Was;
+  for (Member& m : members_)
+    if (m.AwaySince && m.Was == was) {
+      m.Slot = slot;
+      m.Was = NoSlot;
+      m.AwaySince.reset();
+    }
+}
+
+std::vector<ServicePlayer> Roster::LeaveAwaySince(std::uint32_t now, std::uint32_t longest) {
+  const auto over = [&](const Member& m) { return m.AwaySince && now - *m.AwaySince >= longest; };
+  std::vector<ServicePlayer> gone;
+  for (const Member& m : members_)
+    if (over(m)) gone.push_back(m.Player);
+  std::erase_if(members_, over);
+  return gone;
+}
+
+bool Roster::AnyAway() const {
+  return std::any_of(members_.begin(), members_.end(), [](const Member& m) { return m.AwaySince.has_value(); });
+}
+
+Roster::Member* Roster::At(std::size_t slot) {
   const auto it = std::find_if(members_.begin(), members_.end(), [slot](const Member& m) { return m.Slot == slot; });
+  return it == members_.end() || slot == NoSlot ? nullptr : &*it;
+}
+
+const Roster::Member* Roster::At(std::size_t slot) const { return const_cast<Roster*>(this)->At(slot); }
+
+Roster::Member* Roster::WithId(PlayerId id) {
+  const auto it = std::find_if(members_.begin(), members_.end(), [id](const Member& m) { return m.Player.ID == id; });
   return it == members_.end() ? nullptr : &*it;
 }
 
-std::vector<std::size_t> Roster::SlotsTo(PlayerId to) const {
-  std::vector<std::size_t> slots;
-  for (const Member& m : members_)
-    if ((to == 0 || m.Player.ID == to) && std::find(slots.begin(), slots.end(), m.Slot) == slots.end())
-      slots.push_back(m.Slot);
-  return slots;
+std::vector<Roster::Member*> Roster::To(PlayerId to) {
+  const auto through = [](const Member& m) { return m.AwaySince ? m.Was : m.Slot; };
+  std::vector<Member*> carriers;
+  std::vector<std::size_t> reached;
+  for (const Member& m : members_) {
+    if ((to != 0 && m.Player.ID != to) || std::find(reached.begin(), reached.end(), through(m)) != reached.end())
+      continue;
+    reached.push_back(through(m));
+    // The first member reached that way carries the connection's count.
+    const auto carrier =
+        std::find_if(members_.begin(), members_.end(), [&](const Member& c) { return through(c) == through(m); });
+    carriers.push_back(&*carrier);
+  }
+  return carriers;
 }
 
 Listing Roster::ListingOf(const std::string& sessionName, std::int32_t maxPlayers) const {

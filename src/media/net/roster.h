@@ -1,21 +1,35 @@
 #pragma once
 // The players of the session as this side knows them: its own first, then
 // the others, each reached through one of ENet's peer slots (on the side that
-// joined, every other player is reached through the host's).
+// joined, every other player is reached through the host's). A player whose
+// connection dropped is away: reached through no slot, its place kept until
+// it comes back or its time is up.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "media/net/message_link.h"
 #include "media/net/session_frames.h"
 
 namespace tl {
 
 class Roster {
  public:
+  static constexpr std::size_t NoSlot = std::size_t(-1);
   struct Member {
+    Member(std::size_t slot, ServicePlayer player) : Slot(slot), Player(std::move(player)) {}
     std::size_t Slot;
     ServicePlayer Player;
+    // What was sent and received through the member's connection; on the
+    // side that joined, the first member reached through a slot carries it
+    // for all of them.
+    MessageLink Link;
+    std::uint64_t Token = 0;   // the secret it comes back with after a drop
+    bool Introduced = false;   // it has said what it is
+    std::optional<std::uint32_t> AwaySince;
+    std::size_t Was = NoSlot;  // while away: the slot it was reached through
   };
 
   // A new session: this side's player is its first.
@@ -24,14 +38,25 @@ class Roster {
   void Join(const std::string& localName, std::size_t hostSlot, const Welcome& welcome);
   void Clear() { *this = {}; }
 
-  // A newcomer through `slot`: its identifier, and the welcome it is sent.
-  Welcome Admit(std::size_t slot, const std::string& name);
+  // A newcomer through `slot`, with its secret: its identifier, and the welcome it is sent.
+  Welcome Admit(std::size_t slot, const std::string& name, std::uint64_t token);
   // The players reached through `slot`, gone with it.
   std::vector<ServicePlayer> Leave(std::size_t slot);
+  // The players reached through `slot` are away from `now`.
+  void GoAway(std::size_t slot, std::uint32_t now);
+  // The away player `id` is back through `slot`, with those it was reached with.
+  void Return(PlayerId id, std::size_t slot);
+  // The players away since before `deadline`, gone.
+  std::vector<ServicePlayer> LeaveAwaySince(std::uint32_t now, std::uint32_t longest);
+  bool AnyAway() const;
 
+  // The member a slot reaches first (the one that carries its link).
+  Member* At(std::size_t slot);
   const Member* At(std::size_t slot) const;
-  // The slots a message to `to` (0: every other player) goes through, each once.
-  std::vector<std::size_t> SlotsTo(PlayerId to) const;
+  Member* WithId(PlayerId id);
+  // The members a message to `to` (0: every other player) goes to, one for
+  // each connection, away or not.
+  std::vector<Member*> To(PlayerId to);
   std::size_t Others() const { return members_.size(); }
   // The session as a search is told it.
   Listing ListingOf(const std::string& sessionName, std::int32_t maxPlayers) const;

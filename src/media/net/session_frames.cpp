@@ -1,5 +1,7 @@
 #include "media/net/session_frames.h"
 
+#include <algorithm>
+
 #include "media/machinery/wire.h"
 
 namespace tl {
@@ -106,6 +108,85 @@ bool IsQuery(const std::uint8_t* data, std::size_t size, const std::vector<std::
   const bool query = r.U8() == FrameQuery && r.U8() == ProtocolVersion;
   r.Expect(guid.data(), guid.size());
   return query && !r.Error() && size == QueryBytes;
+}
+
+namespace {
+
+void Token(WireWriter& w, std::uint64_t token) { w.U32(std::uint32_t(token >> 32)).U32(std::uint32_t(token)); }
+
+std::uint64_t Token(WireReader& r) {
+  const std::uint64_t high = r.U32();
+  return high << 32 | r.U32();
+}
+
+std::vector<std::uint8_t> CountFrame(std::uint8_t kind, std::uint32_t count) {
+  WireWriter w;
+  w.U8(kind).U32(count);
+  return w.Bytes;
+}
+
+std::optional<std::uint32_t> ReadCount(std::uint8_t kind, const std::uint8_t* data, std::size_t size) {
+  WireReader r(data, size);
+  const bool is = r.U8() == kind;
+  const std::uint32_t count = r.U32();
+  if (!is || !r.Whole()) return std::nullopt;
+  return count;
+}
+
+constexpr std::uint8_t AboutFormat = 1, CanResume = 1;
+
+}  // namespace
+
+std::vector<std::uint8_t> AboutFrame(const About& about) {
+  WireWriter w;
+  w.U8(FrameAbout).U8(AboutFormat).U8(about.Resumes ? CanResume : 0);
+  Token(w, about.Token);
+  const std::size_t n = std::min(about.Text.size(), MaxAboutBytes);
+  w.U16(std::uint16_t(n)).Raw(reinterpret_cast<const std::uint8_t*>(about.Text.data()), n);
+  return w.Bytes;
+}
+
+std::optional<About> ReadAbout(const std::uint8_t* data, std::size_t size) {
+  WireReader r(data, size);
+  const bool is = r.U8() == FrameAbout;
+  // A later format may add to the end; what this copy knows is read.
+  const bool known = r.U8() >= AboutFormat;
+  About a;
+  a.Resumes = (r.U8() & CanResume) != 0;
+  a.Token = Token(r);
+  const std::size_t n = r.U16();
+  if (!is || !known || r.Error() || n > MaxAboutBytes || n > r.Remaining()) return std::nullopt;
+  a.Text.assign(reinterpret_cast<const char*>(data) + (size - r.Remaining()), n);
+  return a;
+}
+
+std::vector<std::uint8_t> ReceivedFrame(std::uint32_t count) { return CountFrame(FrameReceived, count); }
+std::optional<std::uint32_t> ReadReceived(const std::uint8_t* data, std::size_t size) {
+  return ReadCount(FrameReceived, data, size);
+}
+std::vector<std::uint8_t> ResumedFrame(std::uint32_t count) { return CountFrame(FrameResumed, count); }
+std::optional<std::uint32_t> ReadResumed(const std::uint8_t* data, std::size_t size) {
+  return ReadCount(FrameResumed, data, size);
+}
+
+std::vector<std::uint8_t> ResumeFrame(const std::vector<std::uint8_t>& guid, const Resume& resume) {
+  WireWriter w;
+  w.U8(FrameResume).U8(ProtocolVersion).Raw(guid.data(), guid.size()).U32(resume.ID);
+  Token(w, resume.Token);
+  w.U32(resume.Received);
+  return w.Bytes;
+}
+
+std::optional<Resume> ReadResume(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid) {
+  WireReader r(data, size);
+  const bool is = r.U8() == FrameResume && r.U8() == ProtocolVersion;
+  r.Expect(guid.data(), guid.size());
+  Resume resume;
+  resume.ID = r.U32();
+  resume.Token = Token(r);
+  resume.Received = r.U32();
+  if (!is || !r.Whole()) return std::nullopt;
+  return resume;
 }
 
 }  // namespace tl

@@ -16,8 +16,17 @@ constexpr std::uint8_t ProtocolVersion = 1;
 
 // Frames on the session's channel.
 constexpr std::uint8_t FrameHello = 'H', FrameWelcome = 'W', FrameMessage = 'M';
-// Why a peer was sent away, in its disconnect notice.
-enum Refusal : std::uint32_t { Goodbye = 0, SessionFull = 1, OtherGame = 2, NoGreeting = 3, Flooding = 4 };
+// Frames of later copies, which earlier ones ignore: what each copy is (its
+// version and levels, and whether it can resume after a drop), how many
+// messages were received, and the greeting and answer of a player coming back
+// after a drop.
+constexpr std::uint8_t FrameAbout = 'V', FrameReceived = 'K', FrameResume = 'R', FrameResumed = 'B';
+// Why a peer was sent away, in its disconnect notice. Earlier copies leave
+// with Goodbye, later ones with Leaving: from a copy that can resume, a
+// connection that ends without a word is a drop, not a departure.
+enum Refusal : std::uint32_t {
+  Goodbye = 0, SessionFull = 1, OtherGame = 2, NoGreeting = 3, Flooding = 4, Leaving = 5
+};
 
 // Searches and their answers share the session's port; ENet never sees them.
 constexpr std::uint8_t SearchMagic[4] = {0xFF, 'T', 'L', 'K'};
@@ -73,5 +82,36 @@ std::vector<std::uint8_t> AnswerFrame(const std::vector<std::uint8_t>& guid, con
 std::optional<Listing> ReadAnswer(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid);
 // Whether a datagram is the game's own search, as long as any answer.
 bool IsQuery(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid);
+
+// What a copy tells the other about itself once it is in the session: its
+// own words for the game (version, levels; at most MaxAboutBytes), whether it
+// can resume after a drop, and, from the host, the secret the other player
+// comes back with.
+constexpr std::size_t MaxAboutBytes = 4096;
+struct About {
+  bool Resumes = false;
+  std::uint64_t Token = 0;
+  std::string Text;
+};
+std::vector<std::uint8_t> AboutFrame(const About& about);
+std::optional<About> ReadAbout(const std::uint8_t* data, std::size_t size);
+
+// How many message frames a side has received from the other.
+std::vector<std::uint8_t> ReceivedFrame(std::uint32_t count);
+std::optional<std::uint32_t> ReadReceived(const std::uint8_t* data, std::size_t size);
+
+// A player coming back after a drop: who, the host's secret, and how many of
+// the host's messages it has.
+struct Resume {
+  PlayerId ID = 0;
+  std::uint64_t Token = 0;
+  std::uint32_t Received = 0;
+};
+std::vector<std::uint8_t> ResumeFrame(const std::vector<std::uint8_t>& guid, const Resume& resume);
+// Nothing when it is no resume of this game's session.
+std::optional<Resume> ReadResume(const std::uint8_t* data, std::size_t size, const std::vector<std::uint8_t>& guid);
+// The host's answer: how many of the player's messages it has.
+std::vector<std::uint8_t> ResumedFrame(std::uint32_t count);
+std::optional<std::uint32_t> ReadResumed(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tl

@@ -76,7 +76,7 @@ class DirectOpener : public SessionOpener {
 struct Side {
   DXPlay Play;
   EnetService* Service = nullptr;
-  std::vector<std::string> Added, Deleted, Received;
+  std::vector<std::string> Added, Deleted, Received, Abouts;
   int BecameHost = 0;
   std::atomic<int> Wakes{0};
 
@@ -89,11 +89,16 @@ struct Side {
       Received.push_back(from.Name + ":" + std::string(d, d + n));
     };
     Play.OnBecomeHost = [this] { ++BecameHost; };
+    Play.OnPlayerAbout = [this](const TDXPlayPlayer& p, const std::string& about) { Abouts.push_back(p.Name + ":" + about); };
   }
   std::unique_ptr<EnetService> MakeService(const NetSettings& s, EnetService::Reach reach = EnetService::Reach::Loopback,
                                            AddressPrompt* prompt = nullptr) {
-    return std::make_unique<EnetService>(s, reach, prompt, [this] { ++Wakes; }, Clock);
+    auto service = std::make_unique<EnetService>(s, reach, prompt, [this] { ++Wakes; }, Clock);
+    service->TellAbout([this] { return About; });
+    return service;
   }
+  // What this copy says it is.
+  std::string About = "a copy";
   // The clock of the service's own rules; the real one unless a test sets it.
   EnetService::NetClock Clock;
   bool Create(const NetSettings& s, const std::string& session, const std::string& player) {

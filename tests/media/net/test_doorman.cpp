@@ -115,6 +115,12 @@ TEST(Doorman, EachConnectionGreetsOnce) {
        NoGreeting},
       {"into a full session", hello, full, Entry::Kind::Refuse, SessionFull},
       {"while the game has not heard of the last arrival", hello, busy, Entry::Kind::Refuse, SessionFull},
+      {"a player coming back, into a full session", ResumeFrame(Identity, Resume{2, 77, 5}), full, Entry::Kind::Back,
+       Goodbye},
+      {"a player coming back to another game", ResumeFrame(std::vector<std::uint8_t>(IdentityBytes, 1), Resume{2, 77, 5}),
+       open, Entry::Kind::Refuse, NoGreeting},
+      {"a player coming back, to a side that is not the host", ResumeFrame(Identity, Resume{2, 77, 5}), notHost,
+       Entry::Kind::Refuse, NoGreeting},
   };
   for (const Greeted& g : greetings) {
     Doorman door(1, Rules());
@@ -123,6 +129,7 @@ TEST(Doorman, EachConnectionGreetsOnce) {
     EXPECT_EQ(e.Is, g.Is) << g.What;
     EXPECT_EQ(e.Why, e.Is == Entry::Kind::Refuse ? g.Why : Goodbye) << g.What;
     EXPECT_EQ(e.Name, e.Is == Entry::Kind::Welcome ? "Bob" : "") << g.What;
+    EXPECT_EQ(e.Back.Token, e.Is == Entry::Kind::Back ? 77u : 0u) << g.What;
     EXPECT_EQ(door.Greet(0, hello.data(), hello.size(), open).Is, Entry::Kind::Ignore) << "a second greeting";
   }
 }

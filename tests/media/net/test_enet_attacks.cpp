@@ -154,7 +154,7 @@ TEST_F(EnetAttack, APlayersBurstWhileTheHostIsHeldIsNoFlood) {
     sent.push_back("Bob:burst " + std::to_string(i));
     join.Send("burst " + std::to_string(i));
   }
-  ASSERT_TRUE(Within(10, [&] { return host.Service->Gauges().WaitingEvents == sent.size(); }))
+  ASSERT_TRUE(Within(10, [&] { return host.Service->Gauges().WaitingEvents >= sent.size(); }))
       << "the host's side has them all";
   ASSERT_TRUE(Until({&host}, [&] { return host.Received.size() == sent.size(); }));
   EXPECT_EQ(host.Received, sent);

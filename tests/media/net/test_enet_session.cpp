@@ -19,6 +19,8 @@ class Prompt : public AddressPrompt {
 using EnetSession = EnetSessionTest;
 
 TEST_F(EnetSession, CreateListJoinAndTalkBothWaysInOrder) {
+  host.About = "Tamberlock 1.6c\nlevels 20";
+  join.About = "Tamberlock 1.6b\nlevels 18";
   ASSERT_TRUE(host.Create(settings, "Duel", "Anna"));
   EXPECT_TRUE(host.Play.IsHost());
   EXPECT_EQ(host.Service->Gauges().Port, settings.Port);
@@ -58,6 +60,8 @@ TEST_F(EnetSession, CreateListJoinAndTalkBothWaysInOrder) {
   ASSERT_TRUE(Until({&host, &join}, [&] { return host.Received.size() >= 100 && join.Received.size() >= 100; }));
   EXPECT_EQ(join.Received, fromHost);
   EXPECT_EQ(host.Received, fromJoin) << "nothing comes back to its sender";
+  EXPECT_EQ(host.Abouts, (std::vector<std::string>{"Bob:Tamberlock 1.6b\nlevels 18"})) << "each copy says what it is";
+  EXPECT_EQ(join.Abouts, (std::vector<std::string>{"Anna:Tamberlock 1.6c\nlevels 20"}));
   EXPECT_GT(host.Wakes + join.Wakes, 0) << "the main loop is woken when something waits";
 }
 
@@ -105,7 +109,8 @@ TEST_F(EnetSession, AfterTheHostLeavesAnotherPlayerFindsAndJoinsTheOneWhoRemains
 
     const auto again = Search(settings);
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0].Port, settings.Port) << "the first port of the range, free again";
+    EXPECT_GE(again[0].Port, settings.Port) << "a port of the game's range";
+    EXPECT_LT(again[0].Port, settings.Port + settings.PortCount);
     EXPECT_EQ(again[0].Name, "Duel");
     EXPECT_EQ(again[0].PlayerNames, (std::vector<std::string>{"Bob"}));
     ASSERT_TRUE(cleo.Join(settings, again[0], "Cleo"));
@@ -143,7 +148,9 @@ TEST_F(EnetSession, AVanishedPeerIsNoticedAsLeaving) {
   join.Service->Vanish();
   ASSERT_TRUE(Until({&host}, [&] { return host.Deleted.size() == 1; }));
   EXPECT_EQ(host.Deleted[0], "Bob");
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(4 * settings.TimeoutMs));
+  // Silent up to twice the limit before ENet counts it gone, then its place
+  // is held as long again in case it comes back.
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(5 * settings.TimeoutMs));
 }
 
 TEST_F(EnetSession, AVanishedHostHandsTheHostRoleOn) {

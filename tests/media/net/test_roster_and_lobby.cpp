@@ -9,27 +9,34 @@ namespace {
 
 const std::vector<std::uint8_t> Identity(IdentityBytes, 0x5A);
 
+// The slots a message to `to` goes through.
+std::vector<std::size_t> Through(Roster& r, PlayerId to) {
+  std::vector<std::size_t> slots;
+  for (const Roster::Member* m : r.To(to)) slots.push_back(m->AwaySince ? m->Was : m->Slot);
+  return slots;
+}
+
 TEST(Roster, TheHostNumbersItsPlayersAndWelcomesEachWithThoseThere) {
   Roster r;
   r.Create("Anna");
   EXPECT_EQ(r.LocalId(), 1u);
-  const Welcome bob = r.Admit(3, "Bob");
+  const Welcome bob = r.Admit(3, "Bob", 11);
   EXPECT_EQ(bob.ID, 2u);
   ASSERT_EQ(bob.Players.size(), 1u);
   EXPECT_EQ(bob.Players[0].Name, "Anna");
-  const Welcome cleo = r.Admit(5, "Cleo");
+  const Welcome cleo = r.Admit(5, "Cleo", 12);
   EXPECT_EQ(cleo.ID, 3u);
   ASSERT_EQ(cleo.Players.size(), 2u);
   EXPECT_EQ(cleo.Players[1].Name, "Bob");
   EXPECT_EQ(r.ListingOf("Duel", 2).PlayerNames, (std::vector<std::string>{"Anna", "Bob"})) << "a pair, not a mesh";
 
-  EXPECT_EQ(r.SlotsTo(0), (std::vector<std::size_t>{3, 5}));
-  EXPECT_EQ(r.SlotsTo(3), (std::vector<std::size_t>{5}));
+  EXPECT_EQ(Through(r, 0), (std::vector<std::size_t>{3, 5}));
+  EXPECT_EQ(Through(r, 3), (std::vector<std::size_t>{5}));
   const std::vector<ServicePlayer> gone = r.Leave(3);
   ASSERT_EQ(gone.size(), 1u);
   EXPECT_EQ(gone[0].Name, "Bob");
   EXPECT_EQ(r.At(3), nullptr);
-  EXPECT_EQ(r.Admit(3, "Dora").ID, 4u) << "an identifier is never given twice";
+  EXPECT_EQ(r.Admit(3, "Dora", 13).ID, 4u) << "an identifier is never given twice";
 }
 
 TEST(Roster, TheSideThatJoinedReachesEveryoneThroughTheHost) {
@@ -37,9 +44,38 @@ TEST(Roster, TheSideThatJoinedReachesEveryoneThroughTheHost) {
   r.Join("Bob", 0, Welcome{7, {{1, "Anna"}, {9, "Cleo"}}});
   EXPECT_EQ(r.LocalId(), 7u);
   EXPECT_EQ(r.FoundAtJoining().size(), 2u);
-  EXPECT_EQ(r.SlotsTo(0), (std::vector<std::size_t>{0})) << "one send through the host's slot";
+  ASSERT_EQ(r.To(0).size(), 1u) << "one send through the host's slot";
+  EXPECT_EQ(r.To(9).front(), r.At(0)) << "the first player reached through a slot carries its count";
   EXPECT_EQ(r.Leave(0).size(), 2u);
   EXPECT_EQ(r.Others(), 0u);
+}
+
+// A player away after a drop is reached through no slot, keeps its place
+// (and its count), and either comes back through another slot or is gone
+// once its time is up.
+TEST(Roster, APlayerAwayKeepsItsPlaceUntilItsTimeIsUp) {
+  Roster r;
+  r.Create("Anna");
+  r.Admit(3, "Bob", 11);
+  r.Admit(4, "Cleo", 12);
+  r.At(3)->Link.Received();
+  r.GoAway(3, 1000);
+  EXPECT_EQ(r.At(3), nullptr) << "its slot may hold a stranger now";
+  EXPECT_TRUE(r.AnyAway());
+  EXPECT_EQ(Through(r, 0), (std::vector<std::size_t>{3, 4})) << "what is sent to it is still counted";
+  EXPECT_TRUE(r.LeaveAwaySince(1999, 1000).empty());
+  r.Return(2, 6);
+  ASSERT_NE(r.At(6), nullptr);
+  EXPECT_EQ(r.At(6)->Player.Name, "Bob");
+  EXPECT_EQ(r.At(6)->Link.ReceivedCount(), 1u);
+  EXPECT_FALSE(r.AnyAway());
+
+  r.GoAway(4, 5000);
+  const std::vector<ServicePlayer> gone = r.LeaveAwaySince(6000, 1000);
+  ASSERT_EQ(gone.size(), 1u);
+  EXPECT_EQ(gone[0].Name, "Cleo");
+  EXPECT_EQ(r.Others(), 1u);
+  EXPECT_EQ(r.ListingOf("Duel", 2).PlayerNames, (std::vector<std::string>{"Anna", "Bob"}));
 }
 
 TEST(SessionFrames, WelcomesAndAnswersReadBackAsWritten) {
