@@ -51,6 +51,8 @@ Told Read(const std::string& about) {
   return t;
 }
 
+std::string Levels(std::int32_t n) { return std::to_string(n) + (n == 1 ? " level" : " levels"); }
+
 // Shown as the player would write it: printable, and short.
 std::string Shown(const std::string& text) {
   std::string out;
@@ -77,8 +79,8 @@ std::vector<std::string> HowCopiesDiffer(const std::string& ours, const std::str
   if (mine.Version != other.Version)
     lines.push_back("It is " + Shown(other.Version) + "; this is " + Shown(mine.Version) + ".");
   if (mine.Levels != other.Levels)
-    lines.push_back("It has " + std::to_string(std::max(other.Levels, 0)) + " levels; this copy has " +
-                    std::to_string(mine.Levels) + ".");
+    lines.push_back("It has " + Levels(std::max(other.Levels, 0)) + "; this copy has " + std::to_string(mine.Levels) +
+                    ".");
   std::vector<std::int32_t> differ;
   for (const auto& [n, digest] : mine.Digests) {
     const auto theirsToo = other.Digests.find(n);
