@@ -103,6 +103,7 @@ void EnetService::Rehome() {
     return;
   }
   enet_host_destroy(old);
+  joining_ = nullptr;  // it went with the old host
 }
 
 ServiceResult EnetService::CreateSession(const SessionDescription& session, const std::string& playerName) {
@@ -226,6 +227,7 @@ bool EnetService::AwaitWelcome(ENetPeer* peer, const std::string& name) {
 void EnetService::DestroyHost() {
   enet_host_destroy(host_);
   host_ = nullptr;
+  joining_ = nullptr;
   roster_.Clear();
 }
 
