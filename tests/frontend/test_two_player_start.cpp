@@ -26,6 +26,13 @@ struct TwoPlayerRig {
   FakeNetwork Net;
   DXPlay Session;
   TwoPlayerRig() { ConnectSession(Session, R.Form); }
+  // Bob joins Anna's session.
+  bool JoinAnna() {
+    Net.Local = 2;
+    Net.Others = {{1, "Anna"}};
+    ScriptedOpener opener(Net, true, "Bob");
+    return OpenTwoPlayerSession(Session, opener, R.Form);
+  }
 };
 
 TEST(TwoPlayerStart, TheCreatingSideDrivesSlotZeroAndTheJoiningSideSlotOne) {
@@ -65,10 +72,7 @@ TEST(TwoPlayerStart, ACancelledOrFailedOpeningStaysAOnePlayerGameSilently) {
 
 TEST(TwoPlayerStart, JoinsDeparturesAndTheHostRoleReachTheGame) {
   TwoPlayerRig join;
-  join.Net.Local = 2;
-  join.Net.Others = {{1, "Anna"}};
-  ScriptedOpener opener(join.Net, true, "Bob");
-  ASSERT_TRUE(OpenTwoPlayerSession(join.Session, opener, join.R.Form));
+  ASSERT_TRUE(join.JoinAnna());
   join.Net.Left(1);
   join.Net.Became(K::BecameHost);
   join.Net.Joined(3, "Cleo");
@@ -83,10 +87,7 @@ TEST(TwoPlayerStart, JoinsDeparturesAndTheHostRoleReachTheGame) {
 // is named with what differs, the same copy says nothing.
 TEST(TwoPlayerStart, AnotherCopyThatDiffersIsToldBeforePlay) {
   TwoPlayerRig join;
-  join.Net.Local = 2;
-  join.Net.Others = {{1, "Anna"}};
-  ScriptedOpener opener(join.Net, true, "Bob");
-  ASSERT_TRUE(OpenTwoPlayerSession(join.Session, opener, join.R.Form));
+  ASSERT_TRUE(join.JoinAnna());
   const std::string same = AboutThisCopy(ProgramVersionText, join.R.S);
   join.Net.Told(1, same);
   join.Session.Receive();
