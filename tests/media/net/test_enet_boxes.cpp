@@ -17,6 +17,11 @@ class EnetBoxes : public EnetSessionTest {
     EnetSessionTest::SetUp();
     host.Clock = join.Clock = [this] { return simulated.load(); };
   }
+  // The sessions end while the clock they read is still there.
+  void TearDown() override {
+    host.Play.Close();
+    join.Play.Close();
+  }
 
   // `player` plays on while `boxed` holds a box for five minutes; `during`
   // runs for the boxed side as each batch has arrived. Returns the messages sent.
