@@ -142,6 +142,9 @@ struct GameState : TLevel {
   // Two players on this computer: one world, both tanks steered here, and
   // the second player's rules run here as this side's player's do.
   bool SameComputer = false;
+  // ... with player 2 played by the computer: no one at the keyboard plays
+  // player 2, whose keys do nothing.
+  bool ComputerPartner = false;
   // The joining side plays the host's map: the host's file for a level
   // number, as it last came, is read in place of this side's own file.
   bool HostLevelHeld = false;

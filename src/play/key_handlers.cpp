@@ -54,10 +54,11 @@ void EnterKey(Game& g) {
 }
 
 // The slot a key's player plays in here: the first player's keys are this
-// side's player's; the second player's only count at this computer.
+// side's player's; the second player's only count at this computer, and not
+// when the computer plays player 2.
 int SlotOfKeyPlayer(const GameState& s, int player) {
   if (player == 0) return s.LocalPlayer;
-  if (player == 1 && s.SameComputer) return s.LocalPlayer == 0 ? 1 : 0;
+  if (player == 1 && s.SameComputer && !s.ComputerPartner) return s.LocalPlayer == 0 ? 1 : 0;
   return -1;
 }
 

@@ -10,6 +10,7 @@ void StartTwoPlayer(Game& g, bool host) {
   s.IsHost = host;
   s.LocalPlayer = host ? 0 : 1;
   s.SameComputer = false;
+  s.ComputerPartner = false;
 }
 
 void StartTwoPlayersHere(Game& g) {
@@ -18,6 +19,12 @@ void StartTwoPlayersHere(Game& g) {
   s.IsHost = true;
   s.LocalPlayer = 0;
   s.SameComputer = true;
+  s.ComputerPartner = false;
+}
+
+void StartPartnerHere(Game& g) {
+  StartTwoPlayersHere(g);
+  g.S.ComputerPartner = true;
 }
 
 void OtherPlayerJoined(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " is ready!"); }

@@ -13,6 +13,9 @@ void StartTwoPlayer(Game& g, bool host);
 // side decides everything, as a host does, with player 1 in slot 0 and
 // player 2 in slot 1; no session is opened and nothing is sent.
 void StartTwoPlayersHere(Game& g);
+// One player on this computer with the computer as player 2: the game of two
+// players here, player 2's commands made by the partner (play/partner).
+void StartPartnerHere(Game& g);
 // The other player has joined this side's session.
 void OtherPlayerJoined(Game& g, const std::string& name);
 // The other player has left. The game goes on alone; the other tank stays

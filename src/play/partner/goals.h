@@ -1,0 +1,47 @@
+#pragma once
+// Where the partner wants to be, chosen afresh every tick among the places
+// that serve an aim, the one of the cheapest way: a place to shoot from at an
+// enemy near the home base, else at a power-up or a mine's place when that is
+// safe and near, else at any enemy, else on guard above the home base. A mate
+// kept waiting comes next after the home base: the partner makes way.
+#include <cstdint>
+
+#include "play/partner/motion.h"
+#include "play/partner/ways.h"
+
+namespace tl::partner {
+
+enum class Aim : std::uint8_t { None, MakeWay, Defend, PowerUp, Mine, Hunt, Guard };
+
+struct Goal {
+  Aim Why = Aim::None;
+  int Place = NoPlace;
+  std::uint16_t Distance = NoWay;
+  std::uint8_t Facings = 0;  // 1 << dir for each way the tank may face there
+  bool Better(std::uint16_t distance) const { return distance < Distance; }
+};
+
+// An enemy the partner turns to defend the home base against: near it, or
+// facing it with nothing in between that surely stops its shot.
+bool ThreatensHome(const FieldView& view, const SeenTank& enemy);
+
+// The cheapest place to shoot from at an enemy (at one near the home base
+// only, when asked), facing the way to fire.
+Goal FiringPlace(const FieldView& view, const WayFinder& ways, bool nearHomeOnly);
+// The cheapest place that takes a power-up worth the partner's while, when no
+// enemy is near it, it will still lie there on arrival and the mate is not
+// nearer to it.
+Goal PowerUpPlace(const FieldView& view, const WayFinder& ways);
+// The cheapest place to lay a mine under an entry point, where every enemy
+// that enters there and drives down meets it; none while the own mines are
+// all laid, a mine lies there already, or an enemy or the mate is near.
+Goal MinePlace(const FieldView& view, const WayFinder& ways);
+// On guard above the home base, facing up.
+Goal GuardPlace(const FieldView& view, const WayFinder& ways);
+// The nearest place out of the mate's way: off the lane in front of it.
+Goal PlaceAside(const FieldView& view, const WayFinder& ways, int from);
+
+// The goal of this tick, by the order above.
+Goal ChooseGoal(const FieldView& view, const WayFinder& ways, bool makeWay, int from);
+
+}  // namespace tl::partner
