@@ -13,7 +13,7 @@
 #include "play/messenger.h"
 #include "play/partner/partner.h"
 #include "play/two_player.h"
-#include "support/game_rig.h"
+#include "game/assembly/game_core.h"
 #include "support/quiet_media.h"
 
 namespace tl::test {
@@ -68,22 +68,22 @@ class HitLog : public Messenger {
   int last_ = -1;
 };
 
-struct PartnerRig : QuietMedia, CoreParts {
+struct PartnerRig : QuietMedia, GameCore {
   HitLog Events{S, Net};
   LevelFlow Flow;
   Partner Mate2;
-  InputDevice SecondInput{Mate2};
-  Game G{S, Display, Sound, DXInput, Events, Rnd, Time, DXTimer, Timer1, Timer2, Boxes, Flow, &SecondInput};
+  Game G = GameOn(Display, Sound, Events, Time, Boxes, Flow);
 
-  explicit PartnerRig(std::uint32_t seed = 1) : CoreParts(Keys), Mate2(S, 1, seed) {
-    SetUpAsTheMainWindowDoes(S, Rnd, DXTimer, Time, "./", seed);
+  explicit PartnerRig(std::uint32_t seed = 1) : GameCore(Keys, &Mate2), Mate2(S, 1, seed) {
+    SetUp("./", seed);
     Flow.Attach(G);
+    G.EnableFrameTimer(true);
     StartPartnerHere(G);
   }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) {
       Time.Advance(31);
-      PumpOnce(G, Time.Milliseconds());
+      Pump(G);
     }
   }
   // A new game on a shipped level (from the build's levels folder), its
