@@ -17,8 +17,11 @@ struct Lines : PartnerField {
     Own().X = 400;
     Own().Y = 300;
     Own().Dir = DirLeft;
-    S.Tanks[0].X = 600;
-    S.Tanks[0].Y = 0;
+    MateAt(600, 0);
+  }
+  void MateAt(std::int32_t x, std::int32_t y) {
+    S.Tanks[0].X = x;
+    S.Tanks[0].Y = y;
   }
   ShotForecast Fire() {
     Look();
@@ -41,39 +44,26 @@ TEST(PartnerShotLines, WhatAShotLeftWouldMeet) {
          f.Block(BlockStone, 280, 300);
        }, ShotEnd::Block},
       {"a bridge: never worn down", [](Lines& f) { f.Block(BlockBridge, 280, 300); }, ShotEnd::Nothing},
-      {"the mate in the lane", [](Lines& f) {
-         f.S.Tanks[0].X = 100;
-         f.S.Tanks[0].Y = 300;
-       }, ShotEnd::Unsafe},
-      {"the mate beside the lane, near enough to drive into it", [](Lines& f) {
-         f.S.Tanks[0].X = 100;
-         f.S.Tanks[0].Y = 360;
-       }, ShotEnd::Unsafe},
-      {"the mate well clear of the lane", [](Lines& f) {
-         f.S.Tanks[0].X = 300;
-         f.S.Tanks[0].Y = 100;
-       }, ShotEnd::Nothing},
+      {"the mate in the lane", [](Lines& f) { f.MateAt(100, 300); }, ShotEnd::Unsafe},
+      {"the mate beside the lane, near enough to drive into it", [](Lines& f) { f.MateAt(100, 360); }, ShotEnd::Unsafe},
+      {"the mate well clear of the lane", [](Lines& f) { f.MateAt(300, 100); }, ShotEnd::Nothing},
       {"the mate behind a stone no hit or two brings down", [](Lines& f) {
          f.Block(BlockStone, 280, 300);
-         f.S.Tanks[0].X = 100;
-         f.S.Tanks[0].Y = 300;
+         f.MateAt(100, 300);
        }, ShotEnd::Block},
       {"the mate behind a brick another shot may break first", [](Lines& f) {
          f.Block(BlockBrick, 280, 300);
          f.Block(BlockBrick, 280, 320);
-         f.S.Tanks[0].X = 100;
-         f.S.Tanks[0].Y = 300;
+         f.MateAt(100, 300);
        }, ShotEnd::Unsafe},
       {"the mate behind a stone, hard ammunition about", [](Lines& f) {
          f.Block(BlockStone, 280, 300);
-         f.S.Tanks[0].X = 100;
-         f.S.Tanks[0].Y = 300;
+         f.MateAt(100, 300);
          f.S.Tanks[0].AmmoKind = AmmoHard;
        }, ShotEnd::Unsafe},
       {"an enemy in front of the mate, which may drive off", [](Lines& f) {
          f.Put(2, 200, 300, DirUp);
-         f.S.Tanks[0].X = 100;
-         f.S.Tanks[0].Y = 300;
+         f.MateAt(100, 300);
        }, ShotEnd::Unsafe},
       {"the mate out of the game: where a player comes back", [](Lines& f) {
          f.S.Tanks[0].Alive = false;
@@ -81,15 +71,13 @@ TEST(PartnerShotLines, WhatAShotLeftWouldMeet) {
        }, ShotEnd::Unsafe},
       {"the mate gone under the trees beside the lane", [](Lines& f) {
          f.Row(BlockForest, 0, 200, 240);
-         f.S.Tanks[0].X = 80;
-         f.S.Tanks[0].Y = 220;
+         f.MateAt(80, 220);
          f.Look();  // seen going in
          f.S.Tanks[0].Y = 240;
        }, ShotEnd::Unsafe},
       {"the mate under fire: where a lost tank comes back", [](Lines& f) {
          f.Own().Y = 440;
-         f.S.Tanks[0].X = 0;
-         f.S.Tanks[0].Y = 200;
+         f.MateAt(0, 200);
          f.Shot(2, 15, 100, DirDown);
        }, ShotEnd::Unsafe},
   };
