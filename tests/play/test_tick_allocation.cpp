@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "play/partner/partner.h"
 #include "play/two_player.h"
 #include "support/battlefield.h"
 #include "support/quiet_doubles.h"
@@ -113,6 +114,32 @@ TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
   EXPECT_GT(s.Other().ShotsFired, 100);
   EXPECT_LT(s.Local().Lives, 1000000);
   EXPECT_LT(s.Other().Lives, 1000000);
+}
+
+// The computer partner plays player 2: its look at the field, its ways and
+// its aim are worked in tables of its own, every tick.
+TEST(TickAllocation, AGameWithTheComputerPartnerAllocatesNothing) {
+  QuietRig r(7);
+  StartPartnerHere(r.G);
+  Partner partner(r.S, 1, 7);
+  r.Form.SecondInput.SetSource(partner);
+  GameState& s = r.S;
+  BuildBattlefield(s, true);
+  TTank& second = s.Tanks[1];
+  second = s.Tanks[0];
+  second.X = 120;
+  s.Local().Lives = s.Other().Lives = 1000000;
+  s.HomeShield = 1000000;
+  s.Player(0).InGame = s.Player(1).InGame = true;
+  r.G.StartTimer2();
+  r.G.StartTimer1();
+  const std::size_t before = Allocations.load();
+  for (int tick = 0; tick < 3000; ++tick) {
+    PlayAt(r.Keys, tick, 2, 50, 90, 0);
+    r.Ticks(1);
+  }
+  EXPECT_EQ(Allocations.load() - before, 0u);
+  EXPECT_GT(s.Other().ShotsFired, 50) << "the partner played";
 }
 
 }  // namespace
