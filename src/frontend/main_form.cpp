@@ -14,9 +14,10 @@ void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
 
 void MainForm::FormClose() { HighScores.Write(registry_); }
 
-// With two players on this computer each entry says whose it is.
+// With two players on this computer each entry says whose it is; the
+// computer partner's scores are no player's.
 bool MainForm::OfferHighScore(int slot) {
-  if (!PlayedHere(S, slot)) return false;
+  if (!PlayedHere(S, slot) || (S.ComputerPartner && slot != S.LocalPlayer)) return false;
   const TPlayer& p = S.Player(slot);
   const std::string whose = S.SameComputer ? "Player " + std::to_string(slot + 1) : "";
   return HighScores.Offer(nameBox_, p.TotalScore, p.LevelsWon, S.Cheated, whose);

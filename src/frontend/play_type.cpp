@@ -173,6 +173,7 @@ PlayChoice PlayType::Chosen() const {
   if (result_ != Result::Ok) return PlayChoice::OnePlayer;
   if (RadioGroup1 == 1) return PlayChoice::Network;
   if (RadioGroup1 == 2) return PlayChoice::ThisComputer;
+  if (RadioGroup1 == 3) return PlayChoice::Partner;
   return PlayChoice::OnePlayer;
 }
 

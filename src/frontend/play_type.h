@@ -49,19 +49,21 @@ enum class PlayTypeControl {
   RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, ComboBox2, BitBtn1
 };
 
-// The game the dialog leads to: one player, two over the network, or two on this computer.
-enum class PlayChoice { OnePlayer, Network, ThisComputer };
+// The game the dialog leads to: one player, two over the network, two on
+// this computer, or one with the computer as player 2.
+enum class PlayChoice { OnePlayer, Network, ThisComputer, Partner };
 
 class PlayType {
  public:
   static constexpr const char* Caption = "Tamberlock";
   // The level pack's group sits below the others, and the play mode has a
-  // third, longer choice, so the dialog is larger than its first 193 x 349
-  // pixels.
-  static constexpr std::int32_t ClientWidth = 213, ClientHeight = 427;
+  // third and a fourth, longer choice, so the dialog is larger than its first
+  // 193 x 349 pixels.
+  static constexpr std::int32_t ClientWidth = 233, ClientHeight = 449;
   static constexpr const char* ShippedLevels = "Shipped levels";
-  static constexpr std::array<const char*, 3> PlayModes{"Single player mode", "Multiplayer mode",
-                                                        "Two players on this computer"};
+  static constexpr std::array<const char*, 4> PlayModes{"Single player mode", "Multiplayer mode",
+                                                        "Two players on this computer",
+                                                        "One player with a computer partner"};
   static constexpr std::array<const char*, 3> BitCounts{"8", "16", "24"};
   static constexpr std::array<const char*, 8> TankCounts{"2", "3", "4", "5", "6", "7", "8", "9"};
 

@@ -27,6 +27,7 @@
 #include "media/sdl/sdl_sound.h"
 #include "media/sdl/ttf_canvas.h"
 #include "media/sdl/window_icon.h"
+#include "play/partner/partner.h"
 #include "play/recording/game_recorder.h"
 #include "play/recording/program_recording.h"
 #include "play/two_player.h"
@@ -119,6 +120,7 @@ class GameWindow {
   std::unique_ptr<SdlSoundList> sound_;
   std::unique_ptr<SdlInput> input_, secondInput_;
   std::unique_ptr<RecordedInput> keys_, secondKeys_;
+  std::unique_ptr<Partner> partner_;  // player 2, when the computer plays them
   std::unique_ptr<GameRecorder> recorder_;
   Uint32 gameWindow_ = 0, netWake_ = 0;
   std::unique_ptr<ui::ImGuiInputBox> sessionBoxes_, nameBox_;
@@ -191,6 +193,12 @@ void GameWindow::ChooseHowToPlay() {
                                                    SkipSettingsDialog(options_),
                                                    {PacksDirectory(std::getenv), options_.LevelsDir});
   if (choice == PlayChoice::ThisComputer) StartTwoPlayersHere(form.G);
+  if (choice == PlayChoice::Partner) {
+    // Read and recorded as player 2's keys and pad are; its own generator takes the game's seed.
+    partner_ = std::make_unique<Partner>(form.S, 1, form.Rnd.SeedValue());
+    secondKeys_->SetSource(*partner_);
+    StartPartnerHere(form.G);
+  }
   if (choice == PlayChoice::Network) {
     std::vector<SessionProvider*> offered;
     for (const auto& p : providers_) offered.push_back(p.get());

@@ -136,7 +136,7 @@ TEST(PlayType, NumbersThatAreNoIndexTakeTheDefaults) {
   EXPECT_EQ(d.RadioGroup2, 1);
 }
 
-TEST(PlayType, TwoPlayersOnThisComputerIsTheThirdModeAndStoredAsTwo) {
+TEST(PlayType, TwoPlayersHereAndTheComputerPartnerAreTheThirdAndFourthModesStoredAsTwoAndThree) {
   struct Case {
     const char* Stored;
     bool Ok;
@@ -146,7 +146,8 @@ TEST(PlayType, TwoPlayersOnThisComputerIsTheThirdModeAndStoredAsTwo) {
   const Case cases[] = {
       {"0", true, 0, PlayChoice::OnePlayer},  {"1", true, 1, PlayChoice::Network},
       {"2", true, 2, PlayChoice::ThisComputer}, {"2", false, 2, PlayChoice::OnePlayer},
-      {"3", true, 0, PlayChoice::OnePlayer},  // a mode this dialog does not know reads as the default
+      {"3", true, 3, PlayChoice::Partner},      {"3", false, 3, PlayChoice::OnePlayer},
+      {"4", true, 0, PlayChoice::OnePlayer},  // a mode this dialog does not know reads as the default
   };
   for (const Case& c : cases) {
     DialogRig rig;
@@ -158,10 +159,11 @@ TEST(PlayType, TwoPlayersOnThisComputerIsTheThirdModeAndStoredAsTwo) {
     else
       d.PressCloseBox();
     EXPECT_EQ(d.Chosen(), c.Choice) << c.Stored << (c.Ok ? " OK" : " close box");
-    EXPECT_FALSE(d.Multiplayer() && c.Shown == 2) << "the network game is not this one";
+    EXPECT_FALSE(d.Multiplayer() && c.Shown >= 2) << "the network game is not this one";
     EXPECT_EQ(rig.Registry.At("PlayMode"), std::to_string(c.Shown));
   }
   EXPECT_STREQ(PlayType::PlayModes[2], "Two players on this computer");
+  EXPECT_STREQ(PlayType::PlayModes[3], "One player with a computer partner");
 }
 
 TEST(PlayType, TheCloseBoxStoresAndAppliesButGivesOnePlayer) {
@@ -260,11 +262,11 @@ TEST(PlayType, WorksWithTheKeyboardAlone) {
   EXPECT_EQ(d.RadioGroup1, 1);
   keys({DialogKey::Right});
   EXPECT_EQ(d.RadioGroup1, 2);
-  keys({DialogKey::Right});
+  keys({DialogKey::Right, DialogKey::Right});
   EXPECT_EQ(d.RadioGroup1, 0);
   keys({DialogKey::Up});
-  EXPECT_EQ(d.RadioGroup1, 2);
-  keys({DialogKey::Up});
+  EXPECT_EQ(d.RadioGroup1, 3);
+  keys({DialogKey::Up, DialogKey::Up});
   EXPECT_EQ(d.RadioGroup1, 1);
   // Tab passes over the disabled background box.
   keys({DialogKey::Tab});
@@ -323,7 +325,7 @@ TEST(PlayType, WorksWithAPadAlone) {
   };
   pad({B::Right, B::Right});
   EXPECT_EQ(d.RadioGroup1, 2) << "left and right choose in a radio group";
-  pad({B::A});
+  pad({B::A, B::A});
   EXPECT_EQ(d.RadioGroup1, 0) << "A steps the choice on, round to the first";
   pad({B::Down});
   EXPECT_EQ(d.Focus, C::CheckBox2) << "down goes to the next control, past the disabled box";

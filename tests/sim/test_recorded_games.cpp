@@ -11,6 +11,7 @@
 #include "play/envelope.h"
 #include "levels/level_files.h"
 #include "media/machinery/keyboard_map.h"
+#include "play/partner/partner.h"
 #include "play/two_player.h"
 #include "simulator.h"
 #include "support/media_doubles.h"
@@ -284,6 +285,49 @@ TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
   for (const char* line : {"\nmode local\n", "\nkeydown W\n", "\nkeyup W\n", "\nkeydown LCtrl\n", "\nkeydown LShift\n",
                            "\njoy2 1000 0\n", "\nhold S\n", "\njoybutton2 1 down\n", "\njoybutton2 4 down\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line;
+}
+
+// With the computer partner, the recording holds player 2's commands as the
+// second joystick's: the replay needs no partner, and plays player 2's keys
+// as the game did, as nothing.
+TEST(RecordedGame, AGameWithTheComputerPartnerPlaysAgainToTheSameState) {
+  RecordedGame g(2718);
+  Partner partner(g.Form.S, 1, 2718);
+  g.SecondKeys.SetSource(partner);
+  StartPartnerHere(g.Form.G);
+  g.Form.S.LevelsDir = "./levels/";
+  g.Show();
+  g.Frames(5);
+  g.Tap(Key::F1);
+  g.Frames(10);
+  g.Tap(Key::Enter);
+  for (int i = 0; i < 40; ++i) {
+    g.Down(i % 2 ? Key::Left : Key::Up);
+    g.Down2(i % 2 ? Key::W : Key::A);
+    g.Down2(Key::LCtrl);
+    g.Frames(15);
+    g.Up(i % 2 ? Key::Left : Key::Up);
+    g.Up2(i % 2 ? Key::W : Key::A);
+    g.Up2(Key::LCtrl);
+    g.Frames(15);
+    if (i == 20) g.Recorder.Checkpoint();
+  }
+  g.Tap(Key::Escape);
+  const std::string recording = g.Finish();
+
+  EXPECT_GT(g.Form.S.Other().ShotsFired, 5) << "the partner played";
+  EXPECT_EQ(EndLine(recording), StateLine(g.Form));
+  EXPECT_EQ(Replay(recording), Checked(recording));
+  test::QuietSurface screen;
+  SilentSoundList quiet;
+  test::QuietBoxes boxes;
+  DemoPlayback demo{screen, quiet, boxes, "./", "./levels/"};
+  std::istringstream in(recording);
+  EXPECT_EQ(demo.Play(in, nullptr).FinalState, DemoResult::End::Same);
+  for (const char* line : {"\nmode local\n", "\n# player 2 is the computer partner", "\njoy2 ", "\njoybutton2 1 down\n"})
+    EXPECT_NE(recording.find(line), std::string::npos) << line;
+  for (const char* line : {"\nkeydown W\n", "\nkeydown A\n", "\nkeydown LCtrl\n", "\nhold "})
+    EXPECT_EQ(recording.find(line), std::string::npos) << line;
 }
 
 TEST(RecordedGame, TicksOnTimeFoldAndALateTickCarriesItsDelay) {

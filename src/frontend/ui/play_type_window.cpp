@@ -16,15 +16,15 @@ using C = PlayTypeControl;
 
 // Places in the client area, as the dialog was laid out: group boxes first,
 // their controls at their own offsets inside them. The play mode's group has
-// a third item, and everything below it moves down by one item's step; its
-// longer text makes the dialog a little wider.
-constexpr float ThirdMode = 22;
+// a third and a fourth item, and everything below it moves down by their
+// steps; their longer texts make the dialog a little wider.
+constexpr float MoreModes = 2 * 22;
 constexpr float W = PlayType::ClientWidth;
-constexpr Rect RadioGroup1{0, 0, W, 65 + ThirdMode};
-constexpr Rect GroupBox1{0, 72 + ThirdMode, W, 65};
-constexpr Rect GroupBox2{0, 144 + ThirdMode, W, 89};
-constexpr Rect GroupBox3{0, 240 + ThirdMode, W, 65};
-constexpr Rect GroupBox4{0, 312 + ThirdMode, W, 49};
+constexpr Rect RadioGroup1{0, 0, W, 65 + MoreModes};
+constexpr Rect GroupBox1{0, 72 + MoreModes, W, 65};
+constexpr Rect GroupBox2{0, 144 + MoreModes, W, 89};
+constexpr Rect GroupBox3{0, 240 + MoreModes, W, 65};
+constexpr Rect GroupBox4{0, 312 + MoreModes, W, 49};
 constexpr Rect Panel1{0, PlayType::ClientHeight - 41, W, 41};
 
 constexpr Rect Inside(const Rect& parent, float x, float y, float w, float h) { return {parent.X + x, parent.Y + y, w, h}; }

@@ -132,6 +132,8 @@ void GameRecorder::Start(GameAssembly& form, const std::string& note) {
   head += "seed " + std::to_string(form.Rnd.SeedValue()) + "\n";
   const char* mode = s.SameComputer ? "local" : s.SinglePlayer ? "single" : s.IsHost ? "host" : "join";
   head += std::string("mode ") + mode + "\n";
+  // The partner's commands are recorded as player 2's devices: a replay needs no partner.
+  if (s.ComputerPartner) head += "# player 2 is the computer partner: its commands are the joy2 and joybutton2 lines\n";
   head += "setting SimultanTanks " + std::to_string(s.SimultanTanks) + "\n";
   head += std::string("setting RandomLevels ") + (s.RandomLevels ? "1" : "0") + "\n";
   // The count of level files is pinned: the levels folder of a replay may hold another.
@@ -172,8 +174,16 @@ void GameRecorder::Handled(const HandledEvent& e) {
   played_ = played_ || Shown(form_->S);
 }
 
+namespace {
+
+// Beside the computer partner no one plays by player 2's keys: they do
+// nothing, and a replay (of two players here) must not see them.
+bool PartnersKey(const GameState& s, Key key) { return s.ComputerPartner && UseOfKey(key).Player == 1; }
+
+}  // namespace
+
 std::string GameRecorder::EventLine(const HandledEvent& e) {
-  const char* key = ScriptKeyName(e.Code);
+  const char* key = PartnersKey(form_->S, e.Code) ? nullptr : ScriptKeyName(e.Code);
   switch (e.Type) {
     case HandledEvent::FrameTick: return "tick";
     case HandledEvent::Second: return "second";

@@ -38,16 +38,18 @@ inline constexpr const char* RecordingHeader = "# Tamberlock recorded game";
 // recorder takes each reading.
 class RecordedInput : public InputSource {
  public:
-  explicit RecordedInput(InputSource& source) : source_(source) {}
+  explicit RecordedInput(InputSource& source) : source_(&source) {}
   InputBits Poll() override {
-    const InputBits bits = source_.Poll();
+    const InputBits bits = source_->Poll();
     if (!reading_) reading_ = bits;  // one reading per event: nothing reads the devices again inside a handler
     return bits;
   }
   std::optional<InputBits> TakeReading() { return std::exchange(reading_, std::nullopt); }
+  // Another source read from now on (the computer partner in place of player 2's devices).
+  void SetSource(InputSource& source) { source_ = &source; }
 
  private:
-  InputSource& source_;
+  InputSource* source_;
   std::optional<InputBits> reading_;
 };
 

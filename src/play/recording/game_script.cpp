@@ -196,7 +196,6 @@ void GameScript::Execute(const std::string& line) {
   const auto want = [&](std::size_t low, std::size_t high) {
     if (args.size() < low || args.size() > high) throw ScriptError("wrong number of arguments for '" + cmd + "'");
   };
-  GameState& s = form_.S;
   const bool seeding = cmd == "seed";
   if (seeding && started_) throw ScriptError("'seed' must come before everything else");
   started_ = started_ || !seeding;
@@ -206,12 +205,7 @@ void GameScript::Execute(const std::string& line) {
       form_.Rnd.Seed(static_cast<std::uint32_t>(Number(args[0], 0, MaxUint32)));
     } else if (cmd == "mode") {
       want(1, 1);
-      if (args[0] == "single") s.SinglePlayer = true, s.IsHost = false, s.LocalPlayer = 0;
-      else if (args[0] == "host") s.SinglePlayer = false, s.IsHost = true, s.LocalPlayer = 0;
-      else if (args[0] == "join") s.SinglePlayer = false, s.IsHost = false, s.LocalPlayer = 1;
-      else if (args[0] == "local") StartTwoPlayersHere(form_.G);
-      else throw ScriptError("unknown mode '" + args[0] + "'");
-      if (args[0] != "local") s.SameComputer = false;
+      Mode(args[0]);
     } else if (cmd == "setting") {
       want(2, 2);
       Setting(args[0], args[1]);
@@ -300,6 +294,28 @@ void GameScript::Execute(const std::string& line) {
   } catch (const RandomQueueError& e) {
     throw ScriptError(e.what());
   }
+}
+
+void GameScript::Mode(const std::string& mode) {
+  GameState& s = form_.S;
+  // Player 2's controls are the script's, unless the computer plays player 2.
+  form_.SecondInput.SetSource(input_.Second);
+  if (mode == "single") s.SinglePlayer = true, s.IsHost = false, s.LocalPlayer = 0;
+  else if (mode == "host") s.SinglePlayer = false, s.IsHost = true, s.LocalPlayer = 0;
+  else if (mode == "join") s.SinglePlayer = false, s.IsHost = false, s.LocalPlayer = 1;
+  else if (mode == "local") StartTwoPlayersHere(form_.G);
+  else if (mode == "partner") StartPartner();
+  else throw ScriptError("unknown mode '" + mode + "'");
+  if (mode != "local" && mode != "partner") s.SameComputer = s.ComputerPartner = false;
+}
+
+// The partner's own generator takes the game's seed.
+void GameScript::StartPartner() {
+  // A recording holds player 2's commands in its lines, whoever made them.
+  if (limits_.RecordedGame) throw ScriptError("a recorded game plays player 2 by its lines, not by 'mode partner'");
+  partner_.emplace(form_.S, 1, form_.Rnd.SeedValue());
+  StartPartnerHere(form_.G);
+  form_.SecondInput.SetSource(*partner_);
 }
 
 void GameScript::Setting(const std::string& name, const std::string& value) {

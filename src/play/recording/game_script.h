@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "play/assembly/game_assembly.h"
+#include "play/partner/partner.h"
 
 namespace tl {
 
@@ -91,6 +93,8 @@ class GameScript {
   void CountTick();
   void Poke(const std::string& rest);
   void Setting(const std::string& name, const std::string& value);
+  void Mode(const std::string& mode);
+  void StartPartner();
   void Receive(std::int32_t type, const std::string& text);
 
   GameAssembly& form_;
@@ -103,6 +107,7 @@ class GameScript {
   std::uint64_t ticks_ = 0;
   bool started_ = false;  // a command other than seed has run
   bool stopped_ = false;
+  std::optional<Partner> partner_;  // player 2, in `mode partner`
 };
 
 }  // namespace tl
