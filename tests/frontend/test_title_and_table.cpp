@@ -218,5 +218,27 @@ TEST(HighScoreTable, TheSecondPlayerComingBackIsOfferedTheirPlace) {
   EXPECT_EQ(f.S.Tanks[1].X, 400);
 }
 
+// The computer partner's scores are no player's: it comes back and the game
+// ends without a box for it, whatever it scored.
+TEST(HighScoreTable, TheComputerPartnerIsOfferedNoPlace) {
+  FrontRig rig;
+  MainForm& f = rig.R.Form;
+  StartPartnerHere(f.G);
+  f.S.Playing = true;
+  f.S.Other().Out = true;
+  f.S.Other().TotalScore = 700;
+  ContinueAfterOut(f.G, 1);
+  EXPECT_TRUE(rig.Boxes.Asked.empty());
+  EXPECT_FALSE(f.S.Other().Out) << "it is back";
+  f.S.GameOver = true;
+  f.S.Local().TotalScore = 300;
+  f.S.Other().TotalScore = 900;
+  rig.Boxes.Ok("Anna");
+  f.KeyDown(Key::Enter, false);
+  ASSERT_EQ(rig.Boxes.Asked.size(), 1u);
+  EXPECT_EQ(rig.Boxes.Asked[0].Caption, HighScoreCaption + " (Player 1)");
+  EXPECT_EQ(f.HighScores.Entries[0].Score, 300);
+}
+
 }  // namespace
 }  // namespace tl
