@@ -221,6 +221,19 @@ TEST(RecordedGame, PlaysAgainToTheSameStateThroughEverythingThePlayerDoes) {
   EXPECT_EQ(recording.rfind(RecordingHeader, 0), 0u);
 }
 
+// The recording ends in the game's state, and plays again to every state it
+// checks, in the simulator and in the program's own player of recorded games.
+void ExpectPlayedAgainToItsEnd(const std::string& recording, GameAssembly& game) {
+  EXPECT_EQ(EndLine(recording), StateLine(game));
+  EXPECT_EQ(Replay(recording), Checked(recording));
+  test::QuietSurface screen;
+  SilentSoundList quiet;
+  test::QuietBoxes boxes;
+  DemoPlayback demo{screen, quiet, boxes, "./", "./levels/"};
+  std::istringstream in(recording);
+  EXPECT_EQ(demo.Play(in, nullptr).FinalState, DemoResult::End::Same);
+}
+
 TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
   RecordedGame g(31337);
   StartTwoPlayersHere(g.Form.G);
@@ -273,15 +286,7 @@ TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
   const std::string recording = g.Finish();
 
   EXPECT_GT(g.Form.S.Other().ShotsFired, 5) << "player 2 played";
-  EXPECT_EQ(EndLine(recording), StateLine(g.Form));
-  EXPECT_EQ(Replay(recording), Checked(recording));
-  // The program's own player of recorded games gets there too.
-  test::QuietSurface screen;
-  SilentSoundList quiet;
-  test::QuietBoxes boxes;
-  DemoPlayback demo{screen, quiet, boxes, "./", "./levels/"};
-  std::istringstream in(recording);
-  EXPECT_EQ(demo.Play(in, nullptr).FinalState, DemoResult::End::Same);
+  ExpectPlayedAgainToItsEnd(recording, g.Form);
   for (const char* line : {"\nmode local\n", "\nkeydown W\n", "\nkeyup W\n", "\nkeydown LCtrl\n", "\nkeydown LShift\n",
                            "\njoy2 1000 0\n", "\nhold S\n", "\njoybutton2 1 down\n", "\njoybutton2 4 down\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line;
@@ -316,14 +321,7 @@ TEST(RecordedGame, AGameWithTheComputerPartnerPlaysAgainToTheSameState) {
   const std::string recording = g.Finish();
 
   EXPECT_GT(g.Form.S.Other().ShotsFired, 5) << "the partner played";
-  EXPECT_EQ(EndLine(recording), StateLine(g.Form));
-  EXPECT_EQ(Replay(recording), Checked(recording));
-  test::QuietSurface screen;
-  SilentSoundList quiet;
-  test::QuietBoxes boxes;
-  DemoPlayback demo{screen, quiet, boxes, "./", "./levels/"};
-  std::istringstream in(recording);
-  EXPECT_EQ(demo.Play(in, nullptr).FinalState, DemoResult::End::Same);
+  ExpectPlayedAgainToItsEnd(recording, g.Form);
   for (const char* line : {"\nmode local\n", "\n# player 2 is the computer partner", "\njoy2 ", "\njoybutton2 1 down\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line;
   for (const char* line : {"\nkeydown W\n", "\nkeydown A\n", "\nkeydown LCtrl\n", "\nhold "})
