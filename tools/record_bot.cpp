@@ -1,17 +1,21 @@
-// tamberlock-bot LEVELS_DIR SEED OUT.sim [MINUTES]
+// tamberlock-bot [--partner] LEVELS_DIR SEED OUT.sim [MINUTES]
 // A stand-in player for sample recordings: plays the first level through the
 // main window's handlers, headless, with the recorder on and a clock that
 // wavers as a real machine's does. It steers under the nearest enemy and
-// fires up at it, and fires at whatever stops it. It stops a second after the
-// results screen comes up, when the game is lost, or after MINUTES (default
-// 5) of play. Exit status 0 when the level was won.
+// fires up at it, and fires at whatever stops it. With --partner the
+// computer partner plays beside it as player 2. It stops a second after the
+// results screen comes up, when the game is lost (alone: when it is out), or
+// after MINUTES (default 5) of play. Exit status 0 when the level was won.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "play/partner/partner.h"
 #include "play/recording/game_recorder.h"
+#include "play/two_player.h"
 #include "play/recording/recording_files.h"
 #include "media/machinery/keyboard_map.h"
 #include "support/quiet_doubles.h"
@@ -25,16 +29,26 @@ struct Bot {
   SilentSoundList Sound;
   test::QuietKeys Devices;
   RecordedInput Keys{Devices};
+  NoInput NoSecondDevices;
+  RecordedInput SecondKeys{NoSecondDevices};
+  std::optional<Partner> Mate2;
   NoSession Net;
   ManualClock Time;
   test::QuietBoxes Boxes;
-  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes}};
+  GameAssembly Form{{Display, Sound, Keys, Net, Time, Boxes, &SecondKeys}};
   std::minstd_rand Jitter;
   Key held = Key::Other;
 
   explicit Bot(std::uint32_t seed) : Jitter(seed) {
     Form.Create("./", seed);
     Time.Set(seed * 7u);
+  }
+
+  // The computer partner as player 2, its commands recorded as player 2's pad.
+  void TakePartner(std::uint32_t seed) {
+    Mate2.emplace(Form.S, 1, seed);
+    SecondKeys.SetSource(*Mate2);
+    StartPartnerHere(Form.G);
   }
 
   // The idle loop's next frame: a little late now and then.
@@ -114,12 +128,19 @@ struct Bot {
 
 }  // namespace
 
+// A player's points: the total, and the level's when they are not in it yet.
+std::int32_t Points(const GameState& s, const TPlayer& p) {
+  return p.TotalScore + (s.ShowResults || p.Out ? 0 : p.LevelScore);
+}
+
 int main(int argc, char** argv) {
+  const bool partner = argc > 1 && std::string(argv[1]) == "--partner";
+  if (partner) --argc, ++argv;
   std::uint32_t seed = 0;
   int minutes = 5;
   if (argc < 4 || std::from_chars(argv[2], argv[2] + std::string(argv[2]).size(), seed).ec != std::errc() ||
       (argc > 4 && (minutes = std::atoi(argv[4])) <= 0)) {
-    std::fprintf(stderr, "usage: tamberlock-bot LEVELS_DIR SEED OUT.sim [MINUTES]\n");
+    std::fprintf(stderr, "usage: tamberlock-bot [--partner] LEVELS_DIR SEED OUT.sim [MINUTES]\n");
     return 2;
   }
   RecordingFiles file;
@@ -129,24 +150,30 @@ int main(int argc, char** argv) {
   }
   Bot bot(seed);
   bot.Form.S.LevelsDir = WithTrailingSeparator(argv[1]);
-  GameRecorder recorder(file, bot.Keys);
+  if (partner) bot.TakePartner(seed);
+  GameRecorder recorder(file, bot.Keys, &bot.SecondKeys);
   bot.Time.Advance(40);
   bot.Form.DXDrawInitialize();
-  recorder.Start(bot.Form, "played by tamberlock-bot, seed " + std::to_string(seed));
+  recorder.Start(bot.Form, std::string("played by tamberlock-bot") + (partner ? " and the computer partner" : "") +
+                               ", seed " + std::to_string(seed));
   const GameState& s = bot.Form.S;
   for (int i = 0; i < 30; ++i) bot.Frame();
   bot.Tap(Key::F1);
   for (int i = 0; i < 40; ++i) bot.Frame();
   bot.Tap(Key::Enter);
   const std::uint32_t end = bot.Time.Milliseconds() + std::uint32_t(minutes) * 60000u;
-  while (!s.ShowResults && !s.Local().Out && !s.GameOver && std::int32_t(bot.Time.Milliseconds() - end) < 0)
-    bot.Play();
+  // Beside the partner the level goes on while either of them plays.
+  const auto lost = [&] { return s.GameOver || (s.Local().Out && !partner) || (s.Local().Out && s.Other().Out); };
+  while (!s.ShowResults && !lost() && std::int32_t(bot.Time.Milliseconds() - end) < 0) bot.Play();
+  const bool won = s.ShowResults;
+  const std::int32_t time = s.LevelTime, points = Points(s, s.Local()), partnerPoints = Points(s, s.Other());
   bot.Steer(Key::Other);
   for (int i = 0; i < 32; ++i) bot.Frame();
   bot.Tap(Key::Escape);
-  const bool won = s.Local().LevelsWon > 0;
   recorder.Finish();
   for (const std::string& error : file.Commit(true)) std::fprintf(stderr, "tamberlock-bot: %s\n", error.c_str());
-  std::printf("%s after %d seconds of level time, score %d\n", won ? "won" : "not won", s.LevelTime, s.Local().TotalScore);
+  std::printf("%s after %d seconds of level time, score %d", won ? "won" : "not won", time, points);
+  if (partner) std::printf(", the partner's %d", partnerPoints);
+  std::printf("\n");
   return won ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "levels/fixed_places.h"
 #include "play/partner/shot_lines.h"
 
 namespace tl::partner {
@@ -184,21 +183,6 @@ bool MateNearer(const FieldView& v, const SeenPowerUp& p) {
   return Apart(v.Mate.X, v.Mate.Y, p.X, p.Y) < Apart(v.Own.X, v.Own.Y, p.X, p.Y);
 }
 
-bool MineLiesUnder(const FieldView& v, std::int32_t entryX) {
-  for (const SeenMine& m : v.Mines)
-    if (m.Active && m.X > entryX - 10 && m.X < entryX + 40 && m.Y < 200) return true;
-  return false;
-}
-
-// Every enemy from the entry point that drives down passes here: the lane
-// from the entry to the place is open ground.
-bool OnTheWayDown(const FieldView& v, std::int32_t column, std::int32_t row) {
-  for (std::int32_t r = 2; r <= row + 1; ++r)
-    if ((v.Cells[std::size_t(CellIndex(column, r))] | v.Cells[std::size_t(CellIndex(column + 1, r))]) & StopsGround)
-      return false;
-  return true;
-}
-
 }  // namespace
 
 namespace {
@@ -255,23 +239,6 @@ Goal PowerUpPlace(const FieldView& v, const WayFinder& ways) {
   return best;
 }
 
-Goal MinePlace(const FieldView& v, const WayFinder& ways) {
-  Goal best{Aim::Mine};
-  if (v.Own.MinesLaid >= MineSlots || v.Own.Terrain == TerrainHover) return best;
-  for (std::size_t e = 0; e < EntryPointCount; ++e) {
-    const std::int32_t x = FixedPlaces[e].Box.X;
-    if (MineLiesUnder(v, x)) continue;
-    const std::int32_t column = std::min(x / CellSize, PlaceColumns - 1);
-    for (std::int32_t row = 3; row <= 6; ++row) {
-      const std::int32_t y = row * CellSize;
-      if (!OnTheWayDown(v, column, row)) break;
-      if (EnemyWithin(v, x, y, 120) || (v.Mate.Seen && Apart(v.Mate.X, v.Mate.Y, x, y) < 160)) continue;
-      Consider(best, ways, PlaceIndex(column, row), Facing(DirDown));
-    }
-  }
-  return best;
-}
-
 Goal GuardPlace(const FieldView&, const WayFinder& ways) {
   Goal best{Aim::Guard};
   for (std::int32_t y = HomeY - 120; y <= HomeY - 60; y += CellSize)
@@ -305,7 +272,6 @@ Goal ChooseGoal(const FieldView& v, const WayFinder& ways, bool makeWay, int fro
   const std::uint16_t huntDistance = hunt.Place == NoPlace ? NoWay : hunt.Distance;
   if (const Goal take = PowerUpPlace(v, ways); take.Place != NoPlace && take.Distance <= huntDistance + 10u)
     return take;
-  if (const Goal mine = MinePlace(v, ways); mine.Place != NoPlace && mine.Distance < huntDistance) return mine;
   if (hunt.Place != NoPlace) return hunt;
   return GuardPlace(v, ways);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Where the partner wants to be, chosen afresh every tick among the places
 // that serve an aim, the one of the cheapest way: a place to shoot from at an
-// enemy near the home base, else at a power-up or a mine's place when that is
-// safe and near, else at any enemy, else on guard above the home base. A mate
+// enemy near the home base, else at a power-up when that is safe and near,
+// else at any enemy, else on guard above the home base. A mate
 // kept waiting comes next after the home base: the partner makes way.
 #include <cstdint>
 
@@ -11,7 +11,7 @@
 
 namespace tl::partner {
 
-enum class Aim : std::uint8_t { None, MakeWay, Defend, PowerUp, Mine, Hunt, Guard };
+enum class Aim : std::uint8_t { None, MakeWay, Defend, PowerUp, Hunt, Guard };
 
 struct Goal {
   Aim Why = Aim::None;
@@ -32,10 +32,6 @@ Goal FiringPlace(const FieldView& view, const WayFinder& ways, bool nearHomeOnly
 // enemy is near it, it will still lie there on arrival and the mate is not
 // nearer to it.
 Goal PowerUpPlace(const FieldView& view, const WayFinder& ways);
-// The cheapest place to lay a mine under an entry point, where every enemy
-// that enters there and drives down meets it; none while the own mines are
-// all laid, a mine lies there already, or an enemy or the mate is near.
-Goal MinePlace(const FieldView& view, const WayFinder& ways);
 // On guard above the home base, facing up.
 Goal GuardPlace(const FieldView& view, const WayFinder& ways);
 // The nearest place out of the mate's way: off the lane in front of it.

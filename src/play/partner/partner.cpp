@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "play/partner/dodging.h"
+#include "play/partner/mine_spots.h"
 #include "play/partner/shot_lines.h"
 
 namespace tl {
@@ -70,7 +71,7 @@ Partner::Intent Partner::Decide() {
   WatchMate();
   const Steer steer = Drive();
   in.Dir = steer.Dir;
-  in.Mine = goal_.Why == Aim::Mine && AtGoal(view_.Own, goal_) && view_.Own.Dir == DirDown;
+  in.Mine = MineOnAnEnemysWay(view_, motion_);
   Shoot(in, steer);
   KeepOutOfFire(in);
   Unstick(in, steer);

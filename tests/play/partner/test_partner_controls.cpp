@@ -1,8 +1,8 @@
 // The partner as player 2's controls: it only reads the game and reports
 // held directions and buttons, a button let go before it is pressed again;
 // it comes back by its start button when out, makes way for player 1,
-// takes power-ups when safe, lays mines under the entry points and turns to
-// defend the home base.
+// takes power-ups when safe, lays mines on the enemies' ways to the home
+// base and turns to defend it.
 #include <gtest/gtest.h>
 
 #include "partner_field.h"
@@ -96,18 +96,31 @@ TEST(PartnerControls, ItTakesAPowerUpOnlyWhenItIsSafeTo) {
   }
 }
 
-TEST(PartnerControls, ItLaysAMineUnderAnEntryPointWhenNoEnemyIsNear) {
-  PartnerField f;
-  f.Own().X = 320;
-  f.Own().Y = 100;
-  f.Own().Dir = DirDown;
-  Partner partner(f.S, 1, 1);
-  EXPECT_TRUE(Held(partner.Poll(), Button(3)));
-  EXPECT_EQ(partner.LastGoal().Why, partner::Aim::Mine);
-  // An enemy coming in there: no.
-  f.Put(2, 320, 20, DirDown);
-  Partner wary(f.S, 1, 1);
-  EXPECT_FALSE(Held(wary.Poll(), Button(3)));
+TEST(PartnerControls, ItLaysAMineOnTheWayOfAnEnemyHeadingForTheHomeBase) {
+  struct Case {
+    const char* Name;
+    std::uint8_t Dir;
+    std::int32_t Step;  // the enemy's step between the partner's two looks
+    std::int32_t MateY;
+    bool Laid;
+  };
+  for (const Case& c : {Case{"an enemy driving down onto it", DirDown, 2, 440, true},
+                        Case{"an enemy driving up, away from the home base", DirUp, -2, 440, false},
+                        Case{"an enemy standing still", DirDown, 0, 440, false},
+                        Case{"the mate near the spot", DirDown, 2, 300, false}}) {
+    SCOPED_TRACE(c.Name);
+    PartnerField f;
+    // The partner faces up at (300, 200): its mine goes down just below it.
+    f.Own().X = 300;
+    f.Own().Y = 200;
+    f.S.Tanks[0].Y = c.MateY;
+    TTank& e = f.Put(2, 300, 60, c.Dir);
+    e.Speed = 0;
+    Partner partner(f.S, 1, 1);
+    partner.Poll();
+    e.Y += c.Step;
+    EXPECT_EQ(Held(partner.Poll(), Button(3)), c.Laid);
+  }
 }
 
 TEST(PartnerControls, ItTurnsToDefendTheHomeBase) {
