@@ -1,6 +1,7 @@
 #include "play/partner/goals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "play/partner/shot_lines.h"
@@ -214,16 +215,37 @@ bool FacesHome(const FieldView& v, const SeenTank& e) {
 
 bool ThreatensHome(const FieldView& v, const SeenTank& e) { return NearHome(e.X, e.Y) || FacesHome(v, e); }
 
-// Lanes that brick and stone close are taken only when no lane is open:
-// walls are worth more standing.
-Goal FiringPlace(const FieldView& v, const WayFinder& ways, bool nearHomeOnly) {
-  Goal best{nearHomeOnly ? Aim::Defend : Aim::Hunt};
+namespace {
+
+// Keeps the cheaper of a goal and an enemy's best place, for the goal's own aim.
+void Keep(Goal& goal, const Goal& place) {
+  if (place.Place == NoPlace || !goal.Better(place.Distance)) return;
+  goal.Place = place.Place;
+  goal.Distance = place.Distance;
+  goal.Facings = place.Facings;
+}
+
+}  // namespace
+
+// Each enemy's places are looked at once for both aims. Lanes that brick and
+// stone close are taken only when no lane is open: walls are worth more standing.
+FiringPlaces FindFiringPlaces(const FieldView& v, const WayFinder& ways) {
+  FiringPlaces out;
+  std::array<bool, TankSlots> threat{};
+  for (int k = FirstEnemySlot; k < TankSlots; ++k)
+    threat[std::size_t(k)] = v.Enemies[std::size_t(k)].Seen && ThreatensHome(v, v.Enemies[std::size_t(k)]);
   for (const bool clearing : {false, true}) {
-    for (const SeenTank& e : v.Enemies)
-      if (e.Seen && (!nearHomeOnly || ThreatensHome(v, e))) PlacesToShootFrom(v, ways, e, clearing, best);
-    if (best.Place != NoPlace) break;
+    const bool defend = out.Defend.Place == NoPlace, hunt = out.Hunt.Place == NoPlace;
+    for (int k = FirstEnemySlot; k < TankSlots; ++k) {
+      const SeenTank& e = v.Enemies[std::size_t(k)];
+      if (!e.Seen || !(hunt || (defend && threat[std::size_t(k)]))) continue;
+      Goal best{Aim::Hunt};
+      PlacesToShootFrom(v, ways, e, clearing, best);
+      if (hunt) Keep(out.Hunt, best);
+      if (defend && threat[std::size_t(k)]) Keep(out.Defend, best);
+    }
   }
-  return best;
+  return out;
 }
 
 Goal PowerUpPlace(const FieldView& v, const WayFinder& ways) {
@@ -265,10 +287,11 @@ Goal PlaceAside(const FieldView& v, const WayFinder& ways, int from) {
 }
 
 Goal ChooseGoal(const FieldView& v, const WayFinder& ways, bool makeWay, int from) {
-  if (const Goal defend = FiringPlace(v, ways, true); defend.Place != NoPlace) return defend;
+  const FiringPlaces firing = FindFiringPlaces(v, ways);
+  if (firing.Defend.Place != NoPlace) return firing.Defend;
   if (makeWay)
     if (const Goal aside = PlaceAside(v, ways, from); aside.Place != NoPlace) return aside;
-  const Goal hunt = FiringPlace(v, ways, false);
+  const Goal& hunt = firing.Hunt;
   const std::uint16_t huntDistance = hunt.Place == NoPlace ? NoWay : hunt.Distance;
   if (const Goal take = PowerUpPlace(v, ways); take.Place != NoPlace && take.Distance <= huntDistance + 10u)
     return take;

@@ -25,9 +25,12 @@ struct Goal {
 // facing it with nothing in between that surely stops its shot.
 bool ThreatensHome(const FieldView& view, const SeenTank& enemy);
 
-// The cheapest place to shoot from at an enemy (at one near the home base
-// only, when asked), facing the way to fire.
-Goal FiringPlace(const FieldView& view, const WayFinder& ways, bool nearHomeOnly);
+// The cheapest places to shoot from, facing the way to fire: at an enemy
+// that threatens the home base, and at any enemy.
+struct FiringPlaces {
+  Goal Defend{Aim::Defend}, Hunt{Aim::Hunt};
+};
+FiringPlaces FindFiringPlaces(const FieldView& view, const WayFinder& ways);
 // The cheapest place that takes a power-up worth the partner's while, when no
 // enemy is near it, it will still lie there on arrival and the mate is not
 // nearer to it.
