@@ -12,6 +12,8 @@ namespace {
 
 // The farthest the partner stands from an enemy it shoots at, in places.
 constexpr std::int32_t LongestAim = 12;
+// Point-blank, a shot meets an enemy that is at most this far off.
+constexpr std::int32_t PointBlankGap = 3;
 // A shot's lane meets an enemy from a place whose corner lies within this of the enemy's.
 constexpr std::int32_t LaneReach = 25;
 
@@ -125,7 +127,7 @@ void PointBlank(const FieldView& v, const WayFinder& ways, const Line& line, std
   const std::int32_t lastPlace = (line.Vertical ? PlaceRows : PlaceColumns) - 1;
   const std::int32_t p = line.Toward < 0 ? FloorDiv(enemyAt + 40 + CellSize - 1, CellSize) : FloorDiv(enemyAt - 40, CellSize);
   const std::int32_t gap = line.Toward < 0 ? p * CellSize - (enemyAt + 40) : enemyAt - (p * CellSize + 40);
-  if (p < 0 || p > lastPlace || gap > 1) return;
+  if (p < 0 || p > lastPlace || gap > PointBlankGap) return;
   const std::int32_t cells = line.Vertical ? CellRows : CellColumns;
   for (std::int32_t at = FloorDiv(enemyAt, CellSize); at <= FloorDiv(enemyAt + 39, CellSize) && at < cells; ++at)
     if (at >= 0 && (line.LaneAt(v, at) & (StopsShot | HomeWall | HomeHere))) return;
@@ -138,7 +140,11 @@ std::uint16_t FromHome(const SeenTank& e) {
   return std::uint16_t(apart / 16);
 }
 
-void PlacesToShootFrom(const FieldView& v, const WayFinder& ways, const SeenTank& e, bool clearing, Goal& best) {
+// How the places to shoot from are looked for: over open lanes, over lanes
+// brick and stone close, or only touching the enemy.
+enum class Lanes { Open, Clearing, PointBlank };
+
+void PlacesToShootFrom(const FieldView& v, const WayFinder& ways, const SeenTank& e, Lanes lanes, Goal& best) {
   const std::uint16_t extra = FromHome(e);
   for (const std::uint8_t dir : {DirUp, DirLeft, DirRight, DirDown}) {
     const bool vertical = dir == DirUp || dir == DirDown;
@@ -149,8 +155,8 @@ void PlacesToShootFrom(const FieldView& v, const WayFinder& ways, const SeenTank
     const std::int32_t a0 = std::max<std::int32_t>(FloorDiv(across - LaneReach, CellSize) + 1, 0);
     const std::int32_t a1 = std::min<std::int32_t>(FloorDiv(across + LaneReach - 1, CellSize), lastAcross);
     for (std::int32_t a = a0; a <= a1; ++a) {
-      const Line line{vertical, toward, a, clearing};
-      if (ClearPastEnemy(v, line, along, cells))
+      const Line line{vertical, toward, a, lanes == Lanes::Clearing};
+      if (lanes != Lanes::PointBlank && ClearPastEnemy(v, line, along, cells))
         PlacesBehind(v, ways, line, along, best, Facing(dir), extra);
       else
         PointBlank(v, ways, line, along, best, Facing(dir), extra);
@@ -228,19 +234,21 @@ void Keep(Goal& goal, const Goal& place) {
 }  // namespace
 
 // Each enemy's places are looked at once for both aims. Lanes that brick and
-// stone close are taken only when no lane is open: walls are worth more standing.
-FiringPlaces FindFiringPlaces(const FieldView& v, const WayFinder& ways) {
+// stone close are taken only when no lane is open: walls are worth more
+// standing. Asked for, places touching the enemy come first.
+FiringPlaces FindFiringPlaces(const FieldView& v, const WayFinder& ways, bool pointBlank) {
   FiringPlaces out;
   std::array<bool, TankSlots> threat{};
   for (int k = FirstEnemySlot; k < TankSlots; ++k)
     threat[std::size_t(k)] = v.Enemies[std::size_t(k)].Seen && ThreatensHome(v, v.Enemies[std::size_t(k)]);
-  for (const bool clearing : {false, true}) {
+  for (const Lanes lanes : {Lanes::PointBlank, Lanes::Open, Lanes::Clearing}) {
+    if (lanes == Lanes::PointBlank && !pointBlank) continue;
     const bool defend = out.Defend.Place == NoPlace, hunt = out.Hunt.Place == NoPlace;
     for (int k = FirstEnemySlot; k < TankSlots; ++k) {
       const SeenTank& e = v.Enemies[std::size_t(k)];
       if (!e.Seen || !(hunt || (defend && threat[std::size_t(k)]))) continue;
       Goal best{Aim::Hunt};
-      PlacesToShootFrom(v, ways, e, clearing, best);
+      PlacesToShootFrom(v, ways, e, lanes, best);
       if (hunt) Keep(out.Hunt, best);
       if (defend && threat[std::size_t(k)]) Keep(out.Defend, best);
     }
@@ -286,11 +294,11 @@ Goal PlaceAside(const FieldView& v, const WayFinder& ways, int from) {
   return best;
 }
 
-Goal ChooseGoal(const FieldView& v, const WayFinder& ways, bool makeWay, int from) {
-  const FiringPlaces firing = FindFiringPlaces(v, ways);
+Goal ChooseGoal(const FieldView& v, const WayFinder& ways, const GoalHints& hints) {
+  const FiringPlaces firing = FindFiringPlaces(v, ways, hints.PointBlank);
   if (firing.Defend.Place != NoPlace) return firing.Defend;
-  if (makeWay)
-    if (const Goal aside = PlaceAside(v, ways, from); aside.Place != NoPlace) return aside;
+  if (hints.MakeWay)
+    if (const Goal aside = PlaceAside(v, ways, hints.From); aside.Place != NoPlace) return aside;
   const Goal& hunt = firing.Hunt;
   const std::uint16_t huntDistance = hunt.Place == NoPlace ? NoWay : hunt.Distance;
   if (const Goal take = PowerUpPlace(v, ways); take.Place != NoPlace && take.Distance <= huntDistance + 10u)

@@ -30,7 +30,9 @@ bool ThreatensHome(const FieldView& view, const SeenTank& enemy);
 struct FiringPlaces {
   Goal Defend{Aim::Defend}, Hunt{Aim::Hunt};
 };
-FiringPlaces FindFiringPlaces(const FieldView& view, const WayFinder& ways);
+// Asked for point-blank, places touching an enemy come first: there a shot
+// meets it before it can drive off, whoever may come into its lane later.
+FiringPlaces FindFiringPlaces(const FieldView& view, const WayFinder& ways, bool pointBlank);
 // The cheapest place that takes a power-up worth the partner's while, when no
 // enemy is near it, it will still lie there on arrival and the mate is not
 // nearer to it.
@@ -40,7 +42,15 @@ Goal GuardPlace(const FieldView& view, const WayFinder& ways);
 // The nearest place out of the mate's way: off the lane in front of it.
 Goal PlaceAside(const FieldView& view, const WayFinder& ways, int from);
 
+// What the partner's memory adds to the choice: the mate kept waiting, shots
+// held back for a while, the place the tank is at.
+struct GoalHints {
+  bool MakeWay = false;
+  bool PointBlank = false;
+  int From = NoPlace;
+};
+
 // The goal of this tick, by the order above.
-Goal ChooseGoal(const FieldView& view, const WayFinder& ways, bool makeWay, int from);
+Goal ChooseGoal(const FieldView& view, const WayFinder& ways, const GoalHints& hints);
 
 }  // namespace tl::partner

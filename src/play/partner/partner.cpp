@@ -18,9 +18,12 @@ constexpr std::int32_t BackAfter = 3 * TicksASecond;
 // The mate standing this long facing the partner's tank is kept waiting; the
 // partner then keeps out of the mate's lane for a while.
 constexpr std::int32_t MateKeptWaiting = 8, MakeWayFor = 2 * TicksASecond;
-// Steps that should have moved the tank and did not: something unseen is in
-// the way. The place is given up for a while and the tank shakes itself free.
-constexpr std::int32_t StuckAfter = 12, GiveUpFor = 3 * TicksASecond, WiggleFor = 8;
+// Ticks on the way to a goal without a step: something is in the way.
+constexpr std::int32_t StuckAfter = TicksASecond, GiveUpFor = 3 * TicksASecond, WiggleFor = 8;
+
+// A shot held back this long at a place to shoot from sends the partner to
+// shoot point-blank for a while.
+constexpr std::int32_t HeldBackLong = TicksASecond, CloseInFor = 3 * TicksASecond;
 
 std::uint8_t Across(std::uint8_t dir, bool second) {
   const bool vertical = dir == DirUp || dir == DirDown;
@@ -114,13 +117,14 @@ void Partner::WatchMate() {
   } else if (makingWay_ > 0) {
     --makingWay_;
   }
+  if (pointBlank_ > 0) --pointBlank_;
 }
 
 Steer Partner::Drive() {
   const TTank& own = view_.Own;
   const int here = PlaceIndex(std::min((own.X + CellSize / 2) / CellSize, PlaceColumns - 1),
                               std::min((own.Y + CellSize / 2) / CellSize, PlaceRows - 1));
-  goal_ = ChooseGoal(view_, ways_, makingWay_ > 0, here);
+  goal_ = ChooseGoal(view_, ways_, {makingWay_ > 0, pointBlank_ > 0, here});
   if (AtGoal(own, goal_)) return FaceForGoal(view_, goal_);
   return SteerTowards(view_, ways_, goal_);
 }
@@ -153,11 +157,16 @@ void Partner::Shoot(Intent& in, const Steer& steer) {
     in.Fire = true;
     return;
   }
-  // At its place to shoot from, brick and stone in the lane are shot away first.
+  // At its place to shoot from, brick and stone in the lane are shot away
+  // first. A shot held back there for long sends the partner closer in.
   const bool aiming = goal_.Why == Aim::Hunt || goal_.Why == Aim::Defend;
-  if (aiming && AtGoal(own, goal_) && (goal_.Facings & (1u << own.Dir)) && ahead.End == ShotEnd::Block) {
-    in.Fire = true;
-    return;
+  if (aiming && AtGoal(own, goal_) && (goal_.Facings & (1u << own.Dir))) {
+    heldBack_ = ahead.End == ShotEnd::Unsafe ? heldBack_ + 1 : 0;
+    if (heldBack_ >= HeldBackLong) pointBlank_ = CloseInFor;
+    if (ahead.End == ShotEnd::Block) {
+      in.Fire = true;
+      return;
+    }
   }
   if (steer.BreakWall && steer.Dir == own.Dir) {
     // A wall that cannot be shot away safely sends the tank another way.
@@ -169,8 +178,7 @@ void Partner::Shoot(Intent& in, const Steer& steer) {
   }
   for (const std::uint8_t dir : {DirUp, DirLeft, DirRight, DirDown}) {
     if (dir == own.Dir || !EnemyNearLane(view_, dir)) continue;
-    const Ahead step = LookBeforeStep(view_, dir);
-    if (step != Ahead::Free && step != Ahead::Wall) continue;
+    if (LookBeforeStep(view_, dir) != Ahead::Free && !TurnsInPlace(view_, dir)) continue;
     if (ForecastShot(view_, motion_, own.X, own.Y, dir).End == ShotEnd::Enemy) {
       in.Dir = dir;
       return;
@@ -197,6 +205,9 @@ void Partner::KeepOutOfFire(Intent& in) {
   if (ShotComing(view_, own.X + dx, own.Y + dy) > 0) in.Dir = NoDirection;
 }
 
+// Kept from its goal's place for long, by what it cannot see or by a tank
+// that does not go, the partner gives the next place up for a while and
+// shakes itself free.
 void Partner::Unstick(Intent& in, const Steer& steer) {
   const TTank& own = view_.Own;
   const bool moved = own.X != ownAt_.X || own.Y != ownAt_.Y;
@@ -206,13 +217,14 @@ void Partner::Unstick(Intent& in, const Steer& steer) {
     if (LookBeforeStep(view_, wiggleDir_) == Ahead::Free) in.Dir = wiggleDir_;
     return;
   }
-  stuck_ = moved ? 0 : stuck_;
-  if (in.Dir == NoDirection || LookBeforeStep(view_, std::uint8_t(in.Dir)) != Ahead::Free) return;
-  if (++stuck_ < StuckAfter) return;
+  const bool underWay = goal_.Place != NoPlace && !AtGoal(own, goal_);
+  stuck_ = moved || !underWay ? 0 : stuck_ + 1;
+  if (stuck_ < StuckAfter) return;
   stuck_ = 0;
   if (steer.Next != NoPlace) closed_.Close(steer.Next, tick_ + GiveUpFor);
   wiggle_ = WiggleFor;
-  wiggleDir_ = Across(std::uint8_t(in.Dir), Draw(2) == 1);
+  const int way = in.Dir != NoDirection ? in.Dir : steer.Dir != NoDirection ? steer.Dir : DirUp;
+  wiggleDir_ = Across(std::uint8_t(way), Draw(2) == 1);
 }
 
 std::uint32_t Partner::Draw(std::uint32_t n) {

@@ -53,6 +53,8 @@ class Partner : public InputSource {
   // The mate standing still, facing the own tank: kept waiting.
   TPoint mateAt_{};
   std::int32_t mateWaiting_ = 0, makingWay_ = 0;
+  // Shots held back at a place to shoot from: the mate could come into the lane.
+  std::int32_t heldBack_ = 0, pointBlank_ = 0;
   // Steps asked for that did not move the tank.
   TPoint ownAt_{};
   std::int32_t stuck_ = 0, wiggle_ = 0;

@@ -62,6 +62,18 @@ Ahead LookBeforeStep(const FieldView& v, std::uint8_t dir) {
   return Ahead::Free;
 }
 
+bool TurnsInPlace(const FieldView& v, std::uint8_t dir) {
+  const Ahead ahead = LookBeforeStep(v, dir);
+  if (ahead == Ahead::Wall) return true;
+  if (ahead != Ahead::Tank) return false;
+  // Stretched by one pixel only, the tank already meets what stops it.
+  TTank touching = v.Own;
+  touching.Speed = 1;
+  const Box b = Sweep(touching, dir);
+  const auto meets = [&](const SeenTank& t) { return TankIn(t, b); };
+  return meets(v.Mate) || std::any_of(v.Enemies.begin(), v.Enemies.end(), meets);
+}
+
 int WayStarts(const TTank& own, WayStart* starts) {
   const Between x = Around(own.X, PlaceColumns - 1), y = Around(own.Y, PlaceRows - 1);
   int n = 0;
@@ -107,8 +119,7 @@ Steer FaceForGoal(const FieldView& v, const Goal& goal) {
   if (goal.Facings == 0 || (goal.Facings & (1u << v.Own.Dir))) return {};
   for (const std::uint8_t dir : {DirUp, DirLeft, DirRight, DirDown}) {
     if (!(goal.Facings & (1u << dir))) continue;
-    const Ahead ahead = LookBeforeStep(v, dir);
-    if (ahead == Ahead::Free || ahead == Ahead::Wall) return {dir, false, goal.Place};
+    if (LookBeforeStep(v, dir) == Ahead::Free || TurnsInPlace(v, dir)) return {dir, false, goal.Place};
   }
   return {};
 }

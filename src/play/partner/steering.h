@@ -14,6 +14,9 @@ namespace tl::partner {
 // What a step of the own tank the way it is asked would run into.
 enum class Ahead : std::uint8_t { Free, Wall, Tank, Mine, Edge };
 Ahead LookBeforeStep(const FieldView& view, std::uint8_t dir);
+// A step that only turns the tank: what stops it touches the tank already,
+// so the rules leave the tank where it is, facing the new way.
+bool TurnsInPlace(const FieldView& view, std::uint8_t dir);
 
 // The places the tank stands at, or between: where the way search starts,
 // the nearer a little cheaper. At most four; returns how many.
