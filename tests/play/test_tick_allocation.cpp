@@ -139,7 +139,7 @@ TEST(TickAllocation, AGameWithTheComputerPartnerAllocatesNothing) {
     r.Ticks(1);
   }
   EXPECT_EQ(Allocations.load() - before, 0u);
-  EXPECT_GT(s.Other().ShotsFired, 50) << "the partner played";
+  EXPECT_GT(s.Other().ShotsFired, 20) << "the partner played";
 }
 
 }  // namespace

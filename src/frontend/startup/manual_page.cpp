@@ -12,7 +12,8 @@ constexpr const char* Description =
     "Tamberlock is a top-down tank game. Enemy tanks enter along the top edge of the field in waves; "
     "the player's tank defends the house at the bottom. A level is won when its whole quota of enemies "
     "has been destroyed; the game ends when the lives run out or the house is hit. Two players can play "
-    "together on two computers over the network.\n"
+    "together on two computers over the network or on one computer, and one player can have the computer "
+    "as a partner.\n"
     "At every start a settings dialog chooses one- or two-player play, the display options, a background "
     "picture, random level order and how many enemies may be on the field at once.";
 
