@@ -59,7 +59,7 @@ class PlayType {
   // The level pack's group sits below the others, and the play mode has a
   // third and a fourth, longer choice, so the dialog is larger than its first
   // 193 x 349 pixels.
-  static constexpr std::int32_t ClientWidth = 233, ClientHeight = 449;
+  static constexpr std::int32_t ClientWidth = 245, ClientHeight = 449;
   static constexpr const char* ShippedLevels = "Shipped levels";
   static constexpr std::array<const char*, 4> PlayModes{"Single player mode", "Multiplayer mode",
                                                         "Two players on this computer",
