@@ -117,7 +117,6 @@ void Partner::WatchMate() {
   } else if (makingWay_ > 0) {
     --makingWay_;
   }
-  if (pointBlank_ > 0) --pointBlank_;
 }
 
 Steer Partner::Drive() {
@@ -150,6 +149,7 @@ bool EnemyNearLane(const FieldView& v, std::uint8_t dir) {
 // Fires at an enemy the shot will meet, or at the wall the way goes through;
 // turns towards an enemy it could hit another way.
 void Partner::Shoot(Intent& in, const Steer& steer) {
+  if (pointBlank_ > 0) --pointBlank_;
   const TTank& own = view_.Own;
   if (own.ShotInFlight) return;
   const ShotForecast ahead = ForecastShot(view_, motion_, own.X, own.Y, own.Dir);
