@@ -13,12 +13,19 @@
 # divided by the frames presented meanwhile; CALLGRIND_OUT=FILE keeps that
 # profile for callgrind_annotate. The screen is 656 x 528, just room for the
 # window at the picture's own size and its frame; MEASURE_SCREEN=1920x1080
-# measures it at twice the size.
+# measures it at twice the size. MEASURE_WHAT=title measures the title
+# screen instead (no key is pressed), MEASURE_WHAT=pause a game paused
+# at the start of level 1.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
 screenshot=${3:-}
 callgrind_seconds=${CALLGRIND_SECONDS:-20}
+what=${MEASURE_WHAT:-play}
+case "$what" in
+  play | title | pause) ;;
+  *) echo "MEASURE_WHAT is play, title or pause" >&2; exit 2 ;;
+esac
 program=$build/tamberlock
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
@@ -45,14 +52,25 @@ start_game() {
   window=$(timeout 120 xdotool search --sync --onlyvisible --name "^$main_title\$" | head -1)
   [ -n "$window" ] || { echo "the game window did not come up" >&2; cat "$work/log" >&2; exit 1; }
   xdotool windowfocus --sync "$window"
+  if [ "$what" = title ]; then
+    sleep "${intro_wait:-1}"
+    return
+  fi
   xdotool key F1
   sleep "${intro_wait:-1}"
   xdotool key Return
   sleep "${intro_wait:-1}"
+  [ "$what" = pause ] && xdotool key Pause
+  return 0
 }
 
-# Drives up and down and fires for the given number of seconds.
+# Drives up and down and fires for the given number of seconds (or only
+# waits, on the title and in a paused game).
 play() {
+  if [ "$what" != play ]; then
+    sleep "$1"
+    return
+  fi
   local end=$((SECONDS + $1))
   while [ $SECONDS -lt $end ]; do
     for key in Up Down; do
@@ -89,6 +107,8 @@ awk -v t=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) -
 }'
 
 command -v valgrind >/dev/null || { echo "no valgrind: no instruction count"; exit 0; }
+# A paused game presents no frames to count instructions by.
+[ "$what" = pause ] && exit 0
 out=$work/callgrind.out
 # The game runs many times slower under callgrind: give its start and intro time.
 intro_wait=10

@@ -29,6 +29,9 @@ class TextCanvas {
   Colour PenColor = Black;
   std::int32_t PenWidth = 1;
   bool BrushClear = true;
+  // Painting stays inside the clip; what an operation reports is still the
+  // whole box it would paint.
+  ClipBox Clip;
 
   void SetFont(const std::string& name) { Font.Name = name; }
   void SetSize(std::int32_t points) { Font.Size = points; }

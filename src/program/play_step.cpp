@@ -20,7 +20,7 @@
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/session_windows.h"
 #include "media/content/sprite_list.h"
-#include "media/machinery/sprite_surface.h"
+#include "media/machinery/retained_surface.h"
 #include "media/sdl/bmp_reader.h"
 #include "media/sdl/sdl_input.h"
 #include "media/sdl/sdl_platform.h"
@@ -116,7 +116,7 @@ class GameWindow {
   SdlDisplay display_;
   SpriteList sprites_;
   TtfCanvas canvas_;
-  std::unique_ptr<SpriteSurface> surface_;
+  std::unique_ptr<RetainedSurface> surface_;
   std::unique_ptr<SdlSoundList> sound_;
   std::unique_ptr<SdlInput> input_, secondInput_;
   std::unique_ptr<RecordedInput> keys_, secondKeys_;
@@ -152,7 +152,7 @@ bool GameWindow::Create() {
 
 void GameWindow::MakeMedia() {
   MakeSprites(sprites_);
-  surface_ = std::make_unique<SpriteSurface>(
+  surface_ = std::make_unique<RetainedSurface>(
       sprites_, canvas_, [this](const Picture& p, const TileMask& changed) { display_.Present(p, changed); });
   canvas_.SetTarget(&surface_->Back());
   surface_->SetReady(false);

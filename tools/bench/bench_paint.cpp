@@ -1,24 +1,29 @@
 // What painting costs: a play frame at its heaviest, painting alone and as a
-// whole frame with the world update, and a title frame, into the real back
-// surface with the real sprites and font.
+// whole frame with the world update, and the title and the results screen,
+// into the real back surface with the real sprites and font; the title and
+// the results also on the window's surface, which paints only what changed.
 #include <benchmark/benchmark.h>
 
 #include "demo_state.h"
 #include "frontend/main_form.h"
 #include "game/frame_loop.h"
 #include "game/paint_frame.h"
+#include "game/results_screen.h"
 #include "media/sdl/ttf_canvas.h"
+#include "media/machinery/retained_surface.h"
 #include "media/machinery/sprite_surface.h"
 #include "moving_parts.h"
 #include "support/battlefield.h"
+#include "support/known_tally.h"
 #include "support/doubles.h"
 
 namespace {
 
+template <class Back = tl::SpriteSurface>
 struct RealPainter {
   tl::SpriteList sprites;
   tl::TtfCanvas canvas;
-  tl::SpriteSurface surface{sprites, canvas};
+  Back surface{sprites, canvas};
   tl::test::RecordingSound sound;
   tl::test::HeldInput keys;
   tl::test::RecordingSession net;
@@ -35,7 +40,7 @@ struct RealPainter {
 };
 
 void BM_PaintWorstCasePlayFrame(benchmark::State& state) {
-  RealPainter p;
+  RealPainter<> p;
   tl::demo::WorstCaseState(p.form.S);
   for (auto _ : state) {
     p.surface.Fill(tl::Black);
@@ -49,7 +54,7 @@ BENCHMARK(BM_PaintWorstCasePlayFrame)->Unit(benchmark::kMicrosecond);
 // blocks and everything else, the player steering, and the world update with
 // ten enemies and twelve shots on the move.
 void BM_FullPlayFrameWorstCase(benchmark::State& state) {
-  RealPainter p;
+  RealPainter<> p;
   tl::test::BuildBattlefield(p.form.S, false);
   p.keys.Held.set(std::size_t(tl::IsLeft));
   const tl::bench::MovingParts start(p.form.S);
@@ -61,13 +66,30 @@ void BM_FullPlayFrameWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPlayFrameWorstCase)->Unit(benchmark::kMicrosecond);
 
+template <class Back>
 void BM_TitleFrame(benchmark::State& state) {
-  RealPainter p;
+  RealPainter<Back> p;
   for (auto _ : state) {
     tl::DXTimerTimer(p.form.G);
     benchmark::DoNotOptimize(p.surface.Back().Pixels.data());
   }
 }
-BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleFrame<tl::SpriteSurface>)->Unit(benchmark::kMicrosecond);
+// Only the waving banner is painted again.
+BENCHMARK(BM_TitleFrame<tl::RetainedSurface>)->Unit(benchmark::kMicrosecond);
+
+// A screen that stands still: the tally of a won level.
+template <class Back>
+void BM_ResultsFrame(benchmark::State& state) {
+  RealPainter<Back> p;
+  tl::test::KnownTally(p.form.S);
+  p.form.S.ShowResults = true;
+  for (auto _ : state) {
+    tl::DXTimerTimer(p.form.G);
+    benchmark::DoNotOptimize(p.surface.Back().Pixels.data());
+  }
+}
+BENCHMARK(BM_ResultsFrame<tl::SpriteSurface>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsFrame<tl::RetainedSurface>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,26 @@ namespace tl {
 namespace {
 // Four pixels at a time: clearing and copying are most of a frame's pixel work.
 using Quad = Colour __attribute__((vector_size(16)));
+// Copies `run` pixels of an item's line, skipping its transparent colour.
+void CopyRun(const SpriteItem& item, const Colour* src, Colour* dst, std::size_t run) {
+  if (!item.Transparent) {
+    std::copy(src, src + run, dst);
+    return;
+  }
+  const Colour key = item.TransparentColor;
+  const Quad keys = {key, key, key, key};
+  std::size_t i = 0;
+  for (; i + 4 <= run; i += 4) {
+    Quad from, to;
+    std::memcpy(&from, src + i, sizeof from);
+    std::memcpy(&to, dst + i, sizeof to);
+    const Quad clear = Quad(from == keys);
+    to = (to & clear) | (from & ~clear);
+    std::memcpy(dst + i, &to, sizeof to);
+  }
+  for (; i < run; ++i)
+    if (src[i] != key) dst[i] = src[i];
+}
 }  // namespace
 
 void FillPixels(Colour* to, std::size_t count, Colour colour) {
@@ -20,35 +40,22 @@ void FillPixels(Colour* to, std::size_t count, Colour colour) {
   for (; i < count; ++i) to[i] = colour;
 }
 
-void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y) {
+ClipBox Within(const ClipBox& clip, const Picture& picture) {
+  return {std::max(clip.X0, 0), std::max(clip.Y0, 0), std::min(clip.X1, picture.Width), std::min(clip.Y1, picture.Height)};
+}
+
+void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y, const ClipBox& clip) {
   const Picture& pic = item.Pic;
   if (pic.Empty()) return;
-  const std::int32_t x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(x) + pic.Width, target.Width);
-  const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(y) + pic.Height, target.Height);
+  const ClipBox in = Within(clip, target);
+  const std::int32_t x0 = std::max(x, in.X0), y0 = std::max(y, in.Y0);
+  const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(x) + pic.Width, in.X1);
+  const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(y) + pic.Height, in.Y1);
   if (x0 >= x1 || y0 >= y1) return;
   const std::size_t run = std::size_t(x1 - x0);
-  for (std::int32_t ty = y0; ty < y1; ++ty) {
-    const Colour* src = &pic.Pixels[std::size_t(ty - y) * std::size_t(pic.Width) + std::size_t(x0 - x)];
-    Colour* dst = &target.Pixels[std::size_t(ty) * std::size_t(target.Width) + std::size_t(x0)];
-    if (!item.Transparent) {
-      std::copy(src, src + run, dst);
-      continue;
-    }
-    const Colour key = item.TransparentColor;
-    const Quad keys = {key, key, key, key};
-    std::size_t i = 0;
-    for (; i + 4 <= run; i += 4) {
-      Quad from, to;
-      std::memcpy(&from, src + i, sizeof from);
-      std::memcpy(&to, dst + i, sizeof to);
-      const Quad clear = Quad(from == keys);
-      to = (to & clear) | (from & ~clear);
-      std::memcpy(dst + i, &to, sizeof to);
-    }
-    for (; i < run; ++i)
-      if (src[i] != key) dst[i] = src[i];
-  }
+  for (std::int32_t ty = y0; ty < y1; ++ty)
+    CopyRun(item, &pic.Pixels[std::size_t(ty - y) * std::size_t(pic.Width) + std::size_t(x0 - x)],
+            &target.Pixels[std::size_t(ty) * std::size_t(target.Width) + std::size_t(x0)], run);
 }
 
 namespace {
@@ -71,19 +78,20 @@ std::int32_t WaveShift(std::int32_t line, std::int32_t amplitude, std::int32_t l
 }
 
 void DrawItemWaveX(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y, std::int32_t width,
-                   std::int32_t height, std::int32_t amplitude, std::int32_t length, std::int32_t phase) {
+                   std::int32_t height, std::int32_t amplitude, std::int32_t length, std::int32_t phase,
+                   const ClipBox& clip) {
   const Picture& pic = item.Pic;
   if (pic.Empty()) return;
+  const ClipBox in = Within(clip, target);
   const std::int32_t w = std::min(width, pic.Width), h = std::min(height, pic.Height);
   for (std::int32_t k = 0; k < h; ++k) {
     const std::int32_t ty = y + k;
-    if (ty < 0 || ty >= target.Height) continue;
+    if (ty < in.Y0 || ty >= in.Y1) continue;
     const std::int32_t sx = x + WaveShift(k, amplitude, length, phase);
-    const std::int32_t from = std::max(0, -sx), to = std::min(w, target.Width - sx);
-    const Colour* src = &pic.Pixels[std::size_t(k) * std::size_t(pic.Width)];
-    Colour* dst = &target.Pixels[std::size_t(ty) * std::size_t(target.Width)];
-    for (std::int32_t i = from; i < to; ++i)
-      if (!item.Transparent || src[i] != item.TransparentColor) dst[sx + i] = src[i];
+    const std::int32_t from = std::max(in.X0 - sx, 0), to = std::min(w, in.X1 - sx);
+    if (from >= to) continue;
+    CopyRun(item, &pic.Pixels[std::size_t(k) * std::size_t(pic.Width) + std::size_t(from)],
+            &target.Pixels[std::size_t(ty) * std::size_t(target.Width) + std::size_t(sx + from)], std::size_t(to - from));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,17 +35,28 @@ struct SpriteItem {
   Colour TransparentColor = Black;
 };
 
+// The part of a picture that painting may change: X0 <= x < X1, Y0 <= y < Y1.
+// The default reaches the whole picture.
+struct ClipBox {
+  std::int32_t X0 = std::numeric_limits<std::int32_t>::min(), Y0 = std::numeric_limits<std::int32_t>::min();
+  std::int32_t X1 = std::numeric_limits<std::int32_t>::max(), Y1 = std::numeric_limits<std::int32_t>::max();
+  bool Contains(std::int32_t x, std::int32_t y) const { return x >= X0 && x < X1 && y >= Y0 && y < Y1; }
+};
+// The clip within the picture's own edges.
+ClipBox Within(const ClipBox& clip, const Picture& picture);
+
 // Sets `count` pixels from `to` on to one colour.
 void FillPixels(Colour* to, std::size_t count, Colour colour);
 
 // Copies an item to (x, y) at its natural size, skipping its transparent colour
-// and clipping to the target.
-void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y);
+// and clipping to the target and the clip.
+void DrawItem(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y, const ClipBox& clip = {});
 
 // Paints an item line by line, line k shifted sideways by
 // Round(amplitude * sin(2 pi * ((phase + k * 256 / length) mod 256) / 256)).
 void DrawItemWaveX(Picture& target, const SpriteItem& item, std::int32_t x, std::int32_t y, std::int32_t width,
-                   std::int32_t height, std::int32_t amplitude, std::int32_t length, std::int32_t phase);
+                   std::int32_t height, std::int32_t amplitude, std::int32_t length, std::int32_t phase,
+                   const ClipBox& clip = {});
 
 // The sideways shift of one line of the wave.
 std::int32_t WaveShift(std::int32_t line, std::int32_t amplitude, std::int32_t length, std::int32_t phase);

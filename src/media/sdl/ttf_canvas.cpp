@@ -198,9 +198,10 @@ void TtfCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text)
 
 void TtfCanvas::Blit(const Rendered& r, std::int32_t x, std::int32_t y) {
   Picture& t = *target_;
-  // The part of the text on the surface.
-  const std::int32_t fromCol = std::max(0, -x), toCol = std::min(r.Width, t.Width - x);
-  const std::int32_t fromRow = std::max(0, -y), toRow = std::min(r.Height, t.Height - y);
+  // The part of the text on the surface and in the clip.
+  const ClipBox in = Within(Clip, t);
+  const std::int32_t fromCol = std::max(0, in.X0 - x), toCol = std::min(r.Width, in.X1 - x);
+  const std::int32_t fromRow = std::max(0, in.Y0 - y), toRow = std::min(r.Height, in.Y1 - y);
   for (std::int32_t row = fromRow; row < toRow; ++row) {
     const std::uint32_t* src = &r.Argb[std::size_t(row) * std::size_t(r.Width)];
     Colour* line = &t.Pixels[std::size_t(y + row) * std::size_t(t.Width)];
@@ -225,15 +226,20 @@ std::int32_t TtfCanvas::TextWidth(const std::string& text) {
 void TtfCanvas::PenDot(std::int32_t cx, std::int32_t cy) {
   if (!target_) return;
   const std::int32_t w = std::max<std::int32_t>(PenWidth, 1), from = -(w - 1) / 2;
+  if (cx + from >= Clip.X1 || cx + from + w <= Clip.X0 || cy + from >= Clip.Y1 || cy + from + w <= Clip.Y0) return;
   for (std::int32_t dy = from; dy < from + w; ++dy)
-    for (std::int32_t dx = from; dx < from + w; ++dx) target_->Set(cx + dx, cy + dy, PenColor);
+    for (std::int32_t dx = from; dx < from + w; ++dx)
+      if (Clip.Contains(cx + dx, cy + dy)) target_->Set(cx + dx, cy + dy, PenColor);
 }
 
 void TtfCanvas::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   if (!target_) return;
   // The pen's dots reach half its width to either side of the line.
   const std::int32_t w = std::max<std::int32_t>(PenWidth, 1);
-  Painted(std::min(x1, x2) - w, std::min(y1, y2) - w, std::abs(x2 - x1) + 2 * w + 1, std::abs(y2 - y1) + 2 * w + 1);
+  const std::int32_t left = std::min(x1, x2) - w, top = std::min(y1, y2) - w;
+  const std::int32_t right = std::max(x1, x2) + w + 1, bottom = std::max(y1, y2) + w + 1;
+  Painted(left, top, right - left, bottom - top);
+  if (right <= Clip.X0 || left >= Clip.X1 || bottom <= Clip.Y0 || top >= Clip.Y1) return;
   // The end point itself is not painted, as lines have always been drawn.
   std::int32_t dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const std::int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
