@@ -8,6 +8,8 @@ enum class Key {
   Left, Right, Up, Down, Z, X, H, J, K, L,
   // The second player's, with two players on one computer.
   W, A, S, D, LCtrl, LShift, Tab,
+  // The first player's start key: none unless the player chooses one.
+  Start,
 };
 
 }  // namespace tl

@@ -108,10 +108,8 @@ void FormKeyUp(Game& g, Key key) {
 }
 
 // At this computer the second player's keys are theirs alone: the letters
-// they type while steering never reach a code the first player types.
-void FormKeyPress(Game& g, char ch) {
-  if (g.S.SameComputer && LetterOfPlayersKey(ch, 1)) return;
-  CollectCheatLetter(g.S.CheatBuffer, ch);
-}
+// they type while steering never come here (the keyboard drops them by the
+// keys' places), so they never reach a code the first player types.
+void FormKeyPress(Game& g, char ch) { CollectCheatLetter(g.S.CheatBuffer, ch); }
 
 }  // namespace tl

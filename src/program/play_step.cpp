@@ -37,9 +37,9 @@ namespace tl {
 namespace {
 
 void HandleEvent(const SDL_Event& e, MainForm& form, SdlInput& input, SdlInput& secondInput,
-                 SdlDisplay& display, Uint32 gameWindow) {
+                 SdlDisplay& display, GameWindowKeys& keys, Uint32 gameWindow) {
   // Key events reach the game's handlers before anything else in the window.
-  const WindowKeyEvent key = GameWindowKeyEvent(e, gameWindow);
+  const WindowKeyEvent key = keys.Take(e, form.S.SameComputer);
   switch (key.Type) {
     case WindowKeyEvent::Down: form.KeyDown(key.Code, key.Alt); return;
     case WindowKeyEvent::Up: form.KeyUp(key.Code); return;
@@ -119,6 +119,7 @@ class GameWindow {
   std::unique_ptr<RetainedSurface> surface_;
   std::unique_ptr<SdlSoundList> sound_;
   std::unique_ptr<SdlInput> input_, secondInput_;
+  std::unique_ptr<GameWindowKeys> windowKeys_;
   std::unique_ptr<RecordedInput> keys_, secondKeys_;
   std::unique_ptr<Partner> partner_;  // player 2, when the computer plays them
   std::unique_ptr<GameRecorder> recorder_;
@@ -166,6 +167,7 @@ void GameWindow::MakeMedia() {
   secondKeys_ = std::make_unique<RecordedInput>(*secondInput_);
   recorder_ = std::make_unique<GameRecorder>(recording_, *keys_, secondKeys_.get());
   gameWindow_ = SDL_GetWindowID(display_.Window());
+  windowKeys_ = std::make_unique<GameWindowKeys>(gameWindow_);
   // The network's helper thread wakes the loop with an event of its own.
   netWake_ = SDL_RegisterEvents(1);
   const auto wake = [event = netWake_] {
@@ -229,7 +231,7 @@ void GameWindow::Show() {
 void GameWindow::DispatchEvent(const SDL_Event& e) {
   FollowFocus(e, focusMoved_);
   if (e.type == netWake_ || chat_->HandleEvent(e)) return;
-  HandleEvent(e, *form_, *input_, *secondInput_, display_, gameWindow_);
+  HandleEvent(e, *form_, *input_, *secondInput_, display_, *windowKeys_, gameWindow_);
 }
 
 void GameWindow::WaitForSomething() {

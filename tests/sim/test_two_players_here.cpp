@@ -213,16 +213,6 @@ TEST(TwoPlayersHere, ATapShorterThanAFrameActsOnceForEitherPlayer) {
   }
 }
 
-// The letters of player 2's keys never reach the cheat codes: a code player 1
-// types after player 2 has steered still works.
-TEST(TwoPlayersHere, ThePlayerTwoKeysNeverSpoilACode) {
-  TwoHere g;
-  g.Run("keydown W\ntype w\ntype w\nkeyup W\nkeydown D\ntype d\nkeyup D\ntype zolty\nkeydown Enter\nkeyup Enter\n");
-  EXPECT_EQ(g.S.Tanks[0].Speed, 4) << "ZOLTY took";
-  EXPECT_TRUE(g.S.Cheated);
-  EXPECT_TRUE(g.S.CheatBuffer.empty());
-}
-
 // Player 2's start button on the results screen is player 1's Enter: a
 // player who is out comes back and the game goes on; each player's levels
 // won are their own, and a comeback starts only that player's count afresh.

@@ -49,7 +49,8 @@ struct PlayTest {
         Form({Surface, Sound, Input, Net, Clock, Boxes}, {&Registry, nullptr}) {}
 };
 
-void HandleEvent(const SDL_Event& e, PlayTest& t, Uint32 gameWindow, bool startInPlay, bool& focusMoved) {
+void HandleEvent(const SDL_Event& e, PlayTest& t, GameWindowKeys& keys, Uint32 gameWindow, bool startInPlay,
+                 bool& focusMoved) {
   // F3 is the play-test's own: the level again from its start.
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.windowID == gameWindow) {
     if (!e.key.repeat) RestartPlayTest(t.Form, startInPlay);
@@ -58,7 +59,7 @@ void HandleEvent(const SDL_Event& e, PlayTest& t, Uint32 gameWindow, bool startI
   if (e.type == SDL_WINDOWEVENT &&
       (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
     focusMoved = true;
-  const WindowKeyEvent key = GameWindowKeyEvent(e, gameWindow);
+  const WindowKeyEvent key = keys.Take(e, false);
   switch (key.Type) {
     case WindowKeyEvent::Down: t.Form.KeyDown(key.Code, key.Alt); return;
     case WindowKeyEvent::Up: t.Form.KeyUp(key.Code); return;
@@ -108,14 +109,16 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
   StartPlayTest(t.Form, folder.LevelsDir(), startInPlay);
 
   const Uint32 gameWindow = SDL_GetWindowID(window);
+  GameWindowKeys windowKeys(gameWindow);
   bool focusMoved = false;
   while (!t.Form.CloseRequested()) {
     SDL_Event e;
     const auto budget = t.Form.SleepBudget();
     const bool got = budget ? SDL_WaitEventTimeout(&e, static_cast<int>(*budget)) : SDL_WaitEvent(&e);
     if (got) {
-      HandleEvent(e, t, gameWindow, startInPlay, focusMoved);
-      while (!t.Form.CloseRequested() && SDL_PollEvent(&e)) HandleEvent(e, t, gameWindow, startInPlay, focusMoved);
+      HandleEvent(e, t, windowKeys, gameWindow, startInPlay, focusMoved);
+      while (!t.Form.CloseRequested() && SDL_PollEvent(&e))
+        HandleEvent(e, t, windowKeys, gameWindow, startInPlay, focusMoved);
     }
     if (std::exchange(focusMoved, false)) {
       if (SDL_GetKeyboardFocus() == window) t.Form.Activate();

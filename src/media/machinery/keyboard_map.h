@@ -6,11 +6,12 @@
 
 namespace tl {
 
-// The keyboard assignments of the input components: which key gives which
-// input state to which player. Player 0 is this side's (the first) player,
-// player 1 the second player at this computer: W A S D steer, Left Ctrl
-// fires, Left Shift lays a mine and Tab is their start button. The numeric
-// pad keys are the platform's own business; here are the rest.
+// The keyboard assignments of the input components: which of the game's keys
+// gives which input state to which player. Player 0 is this side's (the
+// first) player, player 1 the second player at this computer: W A S D steer,
+// Left Ctrl fires, Left Shift lays a mine and Tab is their start button. The
+// keys a player chose, and the numeric pad's arrows, come here as these keys
+// (see KeyPlaces).
 // A key's press of a button latches until the frame tick acts on it; the
 // keys marked at once (the first player's Space and M, and the second
 // player's fire and mine keys like them) act on their key-down instead.
@@ -34,6 +35,7 @@ constexpr KeyAssignment KeyAssignments[] = {
     {Key::X, 0, Button(2)},
     {Key::Enter, 0, Button(2)},
     {Key::F2, 0, Button(9)},
+    {Key::Start, 0, Button(4)},
     {Key::W, 1, IsUp},
     {Key::S, 1, IsDown},
     {Key::A, 1, IsLeft},
@@ -71,34 +73,6 @@ constexpr KeyUse UseOfKey(Key k) {
   for (const KeyAssignment& a : PressOnlyKeys)
     if (a.K == k) return {a.Player, a.State, a.AtOnce};
   return {};
-}
-
-// The letter a letter key types, in upper case; 0 for any other key.
-constexpr char KeyLetter(Key k) {
-  switch (k) {
-    case Key::M: return 'M';
-    case Key::Z: return 'Z';
-    case Key::X: return 'X';
-    case Key::H: return 'H';
-    case Key::J: return 'J';
-    case Key::K: return 'K';
-    case Key::L: return 'L';
-    case Key::W: return 'W';
-    case Key::A: return 'A';
-    case Key::S: return 'S';
-    case Key::D: return 'D';
-    default: return 0;
-  }
-}
-
-// Whether a typed letter is that of one of a player's keys.
-constexpr bool LetterOfPlayersKey(char letter, int player) {
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  for (const KeyAssignment& a : KeyAssignments)
-    if (a.Player == player && KeyLetter(a.K) == letter) return true;
-  for (const KeyAssignment& a : PressOnlyKeys)
-    if (a.Player == player && KeyLetter(a.K) == letter) return true;
-  return false;
 }
 
 }  // namespace tl

@@ -100,23 +100,27 @@ SdlInput::SdlInput(SDL_Window* window, bool secondPlayer)
                (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
       }) {}
 
-WindowKeyEvent GameWindowKeyEvent(const SDL_Event& e, Uint32 gameWindowId) {
+WindowKeyEvent GameWindowKeys::Take(const SDL_Event& e, bool secondPlayerHere) {
+  // A key's text follows its key-down at once, with nothing between them.
+  const bool dropText = std::exchange(dropText_, false);
   WindowKeyEvent out;
   switch (e.type) {
     case SDL_KEYDOWN:
-      if (e.key.windowID != gameWindowId || e.key.repeat) break;
+      if (e.key.windowID != window_) break;
+      dropText_ = secondPlayerHere && places_.PlayerAt(e.key.keysym.scancode) == 1;
+      if (e.key.repeat) break;
       out.Type = WindowKeyEvent::Down;
-      out.Code = KeyFromSdl(e.key.keysym.sym);
+      out.Code = places_.At(e.key.keysym.scancode);
       out.Alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       break;
     case SDL_KEYUP:
-      if (e.key.windowID != gameWindowId) break;
+      if (e.key.windowID != window_) break;
       out.Type = WindowKeyEvent::Up;
-      out.Code = KeyFromSdl(e.key.keysym.sym);
+      out.Code = places_.At(e.key.keysym.scancode);
       out.Alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       break;
     case SDL_TEXTINPUT:
-      if (e.text.windowID != gameWindowId) break;
+      if (e.text.windowID != window_ || dropText) break;
       out.Type = WindowKeyEvent::Text;
       out.Typed = e.text.text;
       break;

@@ -59,6 +59,8 @@ class SdlInput : public InputSource {
     other.joystick_.Avoid(joystick_);
   }
   bool HandleDeviceEvent(const SDL_Event& e) { return joystick_.HandleDeviceEvent(e); }
+  // The players' keys, as the settings chose them.
+  void UsePlaces(const KeyPlaces& places) { keyboard_.UsePlaces(places); }
   SdlJoystickInput& Joystick() { return joystick_; }
   InputBits Poll() override { return merged_.Poll(); }
 
@@ -80,7 +82,20 @@ struct WindowKeyEvent {
 
 // Sorts out the events the game window's key handlers see: key-down, key-up
 // and typed text of that window only, and one key-down per press (the
-// keyboard's auto-repeat does not fire or pause again).
-WindowKeyEvent GameWindowKeyEvent(const SDL_Event& e, Uint32 gameWindowId);
+// keyboard's auto-repeat does not fire or pause again). A key event names
+// the game's key at the key's place; typed text is the letters as typed.
+// With two players at this computer a key of player 2's is theirs alone: the
+// text its key-down types (and its repeats type) is dropped.
+class GameWindowKeys {
+ public:
+  explicit GameWindowKeys(Uint32 gameWindowId) : window_(gameWindowId) {}
+  void UsePlaces(const KeyPlaces& places) { places_ = places; }
+  WindowKeyEvent Take(const SDL_Event& e, bool secondPlayerHere);
+
+ private:
+  Uint32 window_;
+  KeyPlaces places_;
+  bool dropText_ = false;  // the text that comes next is a player 2 key's
+};
 
 }  // namespace tl

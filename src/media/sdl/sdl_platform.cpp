@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "media/machinery/keyboard_map.h"
 #include "media/sdl/desktop_hints.h"
 
 namespace tl {
@@ -147,87 +146,29 @@ void SdlDisplay::LeaveFullScreen() {
   fullScreen_ = false;
 }
 
-Key KeyFromSdl(SDL_Keycode sym) {
-  switch (sym) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_PAUSE: return Key::Pause;
-    case SDLK_m: return Key::M;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F2: return Key::F2;
-    case SDLK_F5: return Key::F5;
-    case SDLK_F6: return Key::F6;
-    case SDLK_F7: return Key::F7;
-    case SDLK_F8: return Key::F8;
-    case SDLK_F9: return Key::F9;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_z: return Key::Z;
-    case SDLK_x: return Key::X;
-    case SDLK_h: return Key::H;
-    case SDLK_j: return Key::J;
-    case SDLK_k: return Key::K;
-    case SDLK_l: return Key::L;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_LCTRL: return Key::LCtrl;
-    case SDLK_LSHIFT: return Key::LShift;
-    case SDLK_TAB: return Key::Tab;
-    default: return Key::Other;
-  }
-}
+// The places are SDL's scancodes.
+static_assert(place::A == SDL_SCANCODE_A && place::D == SDL_SCANCODE_D && place::H == SDL_SCANCODE_H &&
+              place::J == SDL_SCANCODE_J && place::K == SDL_SCANCODE_K && place::L == SDL_SCANCODE_L &&
+              place::M == SDL_SCANCODE_M && place::S == SDL_SCANCODE_S && place::W == SDL_SCANCODE_W &&
+              place::X == SDL_SCANCODE_X && place::Z == SDL_SCANCODE_Z);
+static_assert(place::Enter == SDL_SCANCODE_RETURN && place::Escape == SDL_SCANCODE_ESCAPE &&
+              place::Tab == SDL_SCANCODE_TAB && place::Space == SDL_SCANCODE_SPACE);
+static_assert(place::F1 == SDL_SCANCODE_F1 && place::F2 == SDL_SCANCODE_F2 && place::F5 == SDL_SCANCODE_F5 &&
+              place::F9 == SDL_SCANCODE_F9 && place::F12 == SDL_SCANCODE_F12 && place::F13 == SDL_SCANCODE_F13 &&
+              place::F24 == SDL_SCANCODE_F24 && place::Pause == SDL_SCANCODE_PAUSE);
+static_assert(place::Right == SDL_SCANCODE_RIGHT && place::Left == SDL_SCANCODE_LEFT &&
+              place::Down == SDL_SCANCODE_DOWN && place::Up == SDL_SCANCODE_UP);
+static_assert(place::KeypadEnter == SDL_SCANCODE_KP_ENTER && place::Keypad2 == SDL_SCANCODE_KP_2 &&
+              place::Keypad4 == SDL_SCANCODE_KP_4 && place::Keypad6 == SDL_SCANCODE_KP_6 &&
+              place::Keypad8 == SDL_SCANCODE_KP_8);
+static_assert(place::LeftCtrl == SDL_SCANCODE_LCTRL && place::LeftShift == SDL_SCANCODE_LSHIFT &&
+              place::LeftAlt == SDL_SCANCODE_LALT && place::RightAlt == SDL_SCANCODE_RALT);
+static_assert(KeyPlaceCount == SDL_NUM_SCANCODES);
 
 InputBits SdlKeyboardInput::Poll() {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  // Keys are looked up by what they are labelled in the keyboard layout, not
-  // by where they sit: Z fires wherever the layout puts it.
-  const auto down = [&](SDL_Keycode sym) {
-    const SDL_Scancode code = SDL_GetScancodeFromKey(sym);
-    return code != SDL_SCANCODE_UNKNOWN && keys[code] != 0;
-  };
-  if (secondPlayer_) {
-    return SecondKeyboardStates([&](Key k) {
-      switch (k) {
-        case Key::W: return down(SDLK_w);
-        case Key::A: return down(SDLK_a);
-        case Key::S: return down(SDLK_s);
-        case Key::D: return down(SDLK_d);
-        case Key::LCtrl: return keys[SDL_SCANCODE_LCTRL] != 0;
-        case Key::LShift: return keys[SDL_SCANCODE_LSHIFT] != 0;
-        case Key::Tab: return down(SDLK_TAB);
-        default: return false;
-      }
-    });
-  }
-  InputBits bits = KeyboardStates([&](Key k) {
-    switch (k) {
-      case Key::Up: return down(SDLK_UP);
-      case Key::Down: return down(SDLK_DOWN);
-      case Key::Left: return down(SDLK_LEFT);
-      case Key::Right: return down(SDLK_RIGHT);
-      case Key::K: return down(SDLK_k);
-      case Key::J: return down(SDLK_j);
-      case Key::H: return down(SDLK_h);
-      case Key::L: return down(SDLK_l);
-      case Key::Z: return down(SDLK_z);
-      case Key::X: return down(SDLK_x);
-      case Key::Space: return down(SDLK_SPACE);
-      case Key::Enter: return down(SDLK_RETURN) || down(SDLK_KP_ENTER);
-      case Key::F2: return down(SDLK_F2);
-      default: return false;
-    }
-  });
-  // The numeric pad's arrows, the third key of each direction.
-  if (keys[SDL_SCANCODE_KP_8]) bits.set(IsUp);
-  if (keys[SDL_SCANCODE_KP_2]) bits.set(IsDown);
-  if (keys[SDL_SCANCODE_KP_4]) bits.set(IsLeft);
-  if (keys[SDL_SCANCODE_KP_6]) bits.set(IsRight);
-  return bits;
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  return StatesOfHeldKeys(keys, count, places_, player_);
 }
 
 }  // namespace tl

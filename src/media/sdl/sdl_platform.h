@@ -10,6 +10,7 @@
 #include "media/machinery/full_screen.h"
 #include "media/input.h"
 #include "media/keys.h"
+#include "media/machinery/key_places.h"
 #include "media/message_box.h"
 #include "media/machinery/palette.h"
 #include "media/machinery/picture_scaler.h"
@@ -85,21 +86,20 @@ class SdlDisplay : public ScreenModes {
   std::vector<SDL_Rect> rects_;
 };
 
-// Maps SDL's key symbols onto the game's keys.
-Key KeyFromSdl(SDL_Keycode sym);
-
-// The keyboard's share of the input states, from the current keyboard state
-// (up to three keys per state). The game window's focus is checked where the
-// keyboard and the joystick are merged.
+// The keyboard's share of one player's input states, from the current
+// keyboard state, by the keys' places. The game window's focus is checked
+// where the keyboard and the joystick are merged.
 // With two players on one computer the second player's keyboard is a second
 // such source, of their keys only.
 class SdlKeyboardInput : public InputSource {
  public:
-  explicit SdlKeyboardInput(bool secondPlayer = false) : secondPlayer_(secondPlayer) {}
+  explicit SdlKeyboardInput(bool secondPlayer = false) : player_(secondPlayer ? 1 : 0) {}
+  void UsePlaces(const KeyPlaces& places) { places_ = places; }
   InputBits Poll() override;
 
  private:
-  bool secondPlayer_;
+  int player_;
+  KeyPlaces places_;
 };
 
 }  // namespace tl

@@ -5,18 +5,30 @@
 namespace tl {
 namespace {
 
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, Uint32 window, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+// A key event as SDL makes it: the key's place and what the layout prints on it.
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode place, SDL_Keycode sym, Uint32 window, Uint16 mod = KMOD_NONE,
+                   Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = type;
   e.key.windowID = window;
+  e.key.keysym.scancode = place;
   e.key.keysym.sym = sym;
   e.key.keysym.mod = mod;
   e.key.repeat = repeat;
   return e;
 }
 
-TEST(GameWindowKeyEvent, OnlyTheGameWindowsKeysAndOneKeyDownPerPress) {
-  constexpr Uint32 game = 7, chat = 8;
+SDL_Event TextEvent(const char* text, Uint32 window) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = window;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  return e;
+}
+
+constexpr Uint32 Game = 7, Chat = 8;
+
+TEST(GameWindowKeys, OnlyTheGameWindowsKeysAndOneKeyDownPerPress) {
   struct Case {
     const char* Name;
     SDL_Event Event;
@@ -25,33 +37,107 @@ TEST(GameWindowKeyEvent, OnlyTheGameWindowsKeysAndOneKeyDownPerPress) {
     bool Alt;
   };
   const Case cases[] = {
-      {"space down", KeyEvent(SDL_KEYDOWN, SDLK_SPACE, game), WindowKeyEvent::Down, Key::Space, false},
-      {"held space repeats", KeyEvent(SDL_KEYDOWN, SDLK_SPACE, game, KMOD_NONE, 1), WindowKeyEvent::None, Key::Other, false},
-      {"alt+enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, game, KMOD_LALT), WindowKeyEvent::Down, Key::Enter, true},
-      {"keypad enter", KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, game), WindowKeyEvent::Down, Key::Enter, false},
-      {"pause", KeyEvent(SDL_KEYDOWN, SDLK_PAUSE, game), WindowKeyEvent::Down, Key::Pause, false},
-      {"F1 released", KeyEvent(SDL_KEYUP, SDLK_F1, game), WindowKeyEvent::Up, Key::F1, false},
-      {"space in the chat window", KeyEvent(SDL_KEYDOWN, SDLK_SPACE, chat), WindowKeyEvent::None, Key::Other, false},
-      {"F1 in the chat window", KeyEvent(SDL_KEYUP, SDLK_F1, chat), WindowKeyEvent::None, Key::Other, false},
+      {"space down", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, Game), WindowKeyEvent::Down, Key::Space, false},
+      {"held space repeats", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, Game, KMOD_NONE, 1),
+       WindowKeyEvent::None, Key::Other, false},
+      {"alt+enter", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, Game, KMOD_LALT), WindowKeyEvent::Down,
+       Key::Enter, true},
+      {"keypad enter", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, Game), WindowKeyEvent::Down,
+       Key::Enter, false},
+      {"pause", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_PAUSE, SDLK_PAUSE, Game), WindowKeyEvent::Down, Key::Pause, false},
+      {"F1 released", KeyEvent(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1, Game), WindowKeyEvent::Up, Key::F1, false},
+      {"space in the chat window", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, Chat), WindowKeyEvent::None,
+       Key::Other, false},
+      {"F1 in the chat window", KeyEvent(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1, Chat), WindowKeyEvent::None, Key::Other,
+       false},
   };
+  GameWindowKeys keys(Game);
   for (const Case& c : cases) {
-    const WindowKeyEvent k = GameWindowKeyEvent(c.Event, game);
+    const WindowKeyEvent k = keys.Take(c.Event, false);
     EXPECT_EQ(k.Type, c.Type) << c.Name;
     EXPECT_EQ(k.Code, c.Code) << c.Name;
     EXPECT_EQ(k.Alt, c.Alt) << c.Name;
   }
 }
 
-TEST(GameWindowKeyEvent, TypingReachesTheGameOnlyFromItsOwnWindow) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  e.text.windowID = 7;
-  SDL_strlcpy(e.text.text, "kvrt", sizeof e.text.text);
-  const WindowKeyEvent own = GameWindowKeyEvent(e, 7);
+TEST(GameWindowKeys, TypingReachesTheGameOnlyFromItsOwnWindow) {
+  GameWindowKeys keys(Game);
+  const WindowKeyEvent own = keys.Take(TextEvent("kvrt", Game), false);
   EXPECT_EQ(own.Type, WindowKeyEvent::Text);
   EXPECT_EQ(own.Typed, "kvrt");
-  e.text.windowID = 8;
-  EXPECT_EQ(GameWindowKeyEvent(e, 7).Type, WindowKeyEvent::None);
+  EXPECT_EQ(keys.Take(TextEvent("kvrt", Chat), false).Type, WindowKeyEvent::None);
+}
+
+// SDL cannot be given a keyboard layout in a test, so the events come as a
+// French (AZERTY) keyboard makes them: the key at W's place prints Z, the key
+// at Q's place prints A, the key at Z's place prints W.
+TEST(GameWindowKeys, KeysGoByTheirPlaceOnAFrenchKeyboard) {
+  struct Case {
+    const char* Name;
+    SDL_Scancode Place;
+    SDL_Keycode Printed;
+    Key Code;
+  };
+  const Case cases[] = {
+      {"Z at W's place steers player 2 up", SDL_SCANCODE_W, SDLK_z, Key::W},
+      {"Q at A's place steers player 2 left", SDL_SCANCODE_A, SDLK_q, Key::A},
+      {"A at Q's place is nobody's", SDL_SCANCODE_Q, SDLK_a, Key::Other},
+      {"W at Z's place fires for player 1", SDL_SCANCODE_Z, SDLK_w, Key::Z},
+      {"comma at M's place lays player 1's mine", SDL_SCANCODE_M, SDLK_COMMA, Key::M},
+      {"M at the semicolon's place is nobody's", SDL_SCANCODE_SEMICOLON, SDLK_m, Key::Other},
+  };
+  GameWindowKeys keys(Game);
+  for (const Case& c : cases) EXPECT_EQ(keys.Take(KeyEvent(SDL_KEYDOWN, c.Place, c.Printed, Game), true).Code, c.Code) << c.Name;
+}
+
+// With two players here, the letter a key of player 2's types never reaches
+// the game: not at its press, not while it is held down; every other key's
+// letter does, and alone nobody's keys are kept from typing.
+TEST(GameWindowKeys, PlayerTwosKeysTypeNothingWhereTwoPlayHere) {
+  struct Case {
+    const char* Name;
+    SDL_Scancode Place;
+    SDL_Keycode Printed;
+    Uint8 Repeat;
+    const char* Typed;
+    bool TwoHere;
+    bool Reaches;
+  };
+  const Case cases[] = {
+      {"Z at W's place, two here", SDL_SCANCODE_W, SDLK_z, 0, "z", true, false},
+      {"Z at W's place held down", SDL_SCANCODE_W, SDLK_z, 1, "z", true, false},
+      {"A at Q's place, two here", SDL_SCANCODE_Q, SDLK_a, 0, "a", true, true},
+      {"K, player 1's, two here", SDL_SCANCODE_K, SDLK_k, 0, "k", true, true},
+      {"Z at W's place alone", SDL_SCANCODE_W, SDLK_z, 0, "z", false, true},
+  };
+  for (const Case& c : cases) {
+    GameWindowKeys keys(Game);
+    keys.Take(KeyEvent(SDL_KEYDOWN, c.Place, c.Printed, Game, KMOD_NONE, c.Repeat), c.TwoHere);
+    const WindowKeyEvent typed = keys.Take(TextEvent(c.Typed, Game), c.TwoHere);
+    EXPECT_EQ(typed.Type == WindowKeyEvent::Text, c.Reaches) << c.Name;
+    // Only the text that came of the key is dropped: what is typed next arrives.
+    EXPECT_EQ(keys.Take(TextEvent("x", Game), c.TwoHere).Type, WindowKeyEvent::Text) << c.Name;
+  }
+}
+
+// Player 1 chose I J K L to steer and player 2 the arrows: the keys follow,
+// and the places they left are free.
+TEST(GameWindowKeys, ChosenKeysAreThePlayersKeys) {
+  KeyBindings chosen = DefaultKeyBindings();
+  chosen.Keys[0] = {SDL_SCANCODE_I, SDL_SCANCODE_K, SDL_SCANCODE_J, SDL_SCANCODE_L, SDL_SCANCODE_SPACE,
+                    SDL_SCANCODE_M, SDL_SCANCODE_RSHIFT};
+  chosen.Keys[1] = {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RCTRL,
+                    SDL_SCANCODE_END, SDL_SCANCODE_TAB};
+  GameWindowKeys keys(Game);
+  keys.UsePlaces(KeyPlaces(chosen));
+  const auto down = [&](SDL_Scancode place) { return keys.Take(KeyEvent(SDL_KEYDOWN, place, 0, Game), true).Code; };
+  EXPECT_EQ(down(SDL_SCANCODE_I), Key::Up);
+  EXPECT_EQ(down(SDL_SCANCODE_K), Key::Down) << "a key chosen takes the place of a spare one";
+  EXPECT_EQ(down(SDL_SCANCODE_RSHIFT), Key::Start);
+  EXPECT_EQ(down(SDL_SCANCODE_UP), Key::W);
+  EXPECT_EQ(down(SDL_SCANCODE_RCTRL), Key::LCtrl);
+  EXPECT_EQ(down(SDL_SCANCODE_W), Key::Other) << "a place nobody has any more";
+  EXPECT_EQ(down(SDL_SCANCODE_H), Key::H) << "a spare key nobody took";
 }
 
 // Joysticks through SDL's virtual devices: plugged in, read and pulled out
