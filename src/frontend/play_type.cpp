@@ -6,6 +6,7 @@
 
 #include "frontend/startup/level_packs.h"
 #include "frontend/storage/store.h"
+#include "frontend/storage/stored_keys.h"
 #include "game/game_state.h"
 #include "levels/level_files.h"
 #include "levels/str_to_int.h"
@@ -72,6 +73,21 @@ PlayType::PlayType(Store& registry, SettingsTarget target, PackSettings packs)
   storedPack_ = RegistryRead(registry_, "LevelPack");
   const auto found = std::find(Packs.begin(), Packs.end(), storedPack_);
   if (found != Packs.end() && !packSettings_.LevelsDir) ComboBox2 = std::int32_t(found - Packs.begin()) + 1;
+  Controls.Keys = ReadKeyBindings(registry_);
+}
+
+void PlayType::ShowControls(bool shown) {
+  ShowingControls = shown;
+  if (!shown) Focus = C::ControlsButton;
+}
+
+void PlayType::TakeStep(PageStep step) {
+  if (step == PageStep::Back) ShowControls(false);
+  if (step == PageStep::Ok) PressOk();
+}
+
+bool PlayType::TakeKey(KeyPlace place, const std::string& name) {
+  return !Closed() && ShowingControls && Controls.TakeKey(place, name);
 }
 
 std::vector<std::string> PlayType::PackItems() const {
@@ -113,6 +129,7 @@ void PlayType::MoveFocus(int step) {
 
 void PlayType::KeyDown(DialogKey key) {
   if (Closed()) return;
+  if (ShowingControls) return TakeStep(Controls.KeyDown(key));
   const int step = key == DialogKey::Left || key == DialogKey::Up ? -1 : 1;
   switch (key) {
     case DialogKey::Tab: MoveFocus(1); break;
@@ -120,6 +137,7 @@ void PlayType::KeyDown(DialogKey key) {
     case DialogKey::Enter: PressOk(); break;
     case DialogKey::Space:
       if (Focus == C::BitBtn1) PressOk();
+      else if (Focus == C::ControlsButton) ShowControls(true);
       else if (Focus >= C::CheckBox1 && Focus <= C::CheckBox5) CheckBox(Focus) = !CheckBox(Focus);
       break;
     case DialogKey::Left:
@@ -148,6 +166,7 @@ void PlayType::KeyDown(DialogKey key) {
 
 void PlayType::PadDown(PadButton button) {
   if (Closed()) return;
+  if (ShowingControls) return TakeStep(Controls.PadDown(button));
   const bool choice = Focus == C::RadioGroup1 || Focus == C::RadioGroup2 || Focus == C::ComboBox1 || Focus == C::ComboBox2;
   switch (button) {
     case PadButton::Up: MoveFocus(-1); break;
@@ -216,7 +235,9 @@ void PlayType::FormClose() {
   // A resting list keeps the stored choice for a later run that has the pack.
   const bool packChosen = Enabled(C::ComboBox2);
   if (packChosen) values.push_back({"LevelPack", ChosenPack()});
+  for (StoredValue& v : KeyBindingValues(Controls.Keys)) values.push_back(std::move(v));
   RegistryWrite(registry_, values);
+  if (target_.Controls) *target_.Controls = Controls.Keys;
   GameState& s = target_.S;
   if (packChosen && ComboBox2 > 0) s.LevelsDir = PackFolder(packSettings_.PacksDir, ChosenPack());
   s.SimultanTanks = ShownTankCount();

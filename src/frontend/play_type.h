@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/controls_page.h"
 #include "frontend/dialog_input.h"
 #include "media/machinery/display_modes.h"
 #include "media/machinery/pixels.h"
@@ -34,6 +35,7 @@ struct SettingsTarget {
   SpriteList& Sprites;
   DisplaySettings& DXDraw;
   PictureLoader LoadPicture;
+  KeyBindings* Controls = nullptr;  // the players' keys chosen
 };
 
 // Where the player's level packs are found, and the folder the command line
@@ -46,7 +48,8 @@ struct PackSettings {
 
 // The dialog's controls in tab order.
 enum class PlayTypeControl {
-  RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, ComboBox2, BitBtn1
+  RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, RadioGroup2, ComboBox1, ComboBox2,
+  ControlsButton, BitBtn1
 };
 
 // The game the dialog leads to: one player, two over the network, two on
@@ -83,6 +86,10 @@ class PlayType {
   std::int32_t ComboBox2 = 0;
   std::vector<std::string> PackItems() const;
   PlayTypeControl Focus = PlayTypeControl::RadioGroup1;
+  // The players' keys, on a page of their own that the Controls button shows.
+  ControlsPage Controls;
+  bool ShowingControls = false;
+  void ShowControls(bool shown);
 
   // The keyboard: Tab and Shift+Tab move between controls, arrows choose in
   // the radio groups and the list, Space toggles a check box or presses OK,
@@ -92,6 +99,9 @@ class PlayType {
   // choice of a radio group or a list, A toggles a check box, steps a choice
   // on or presses OK, Start presses OK and B closes as the close box does.
   void PadDown(PadButton button);
+  // A key by its place, for a key of the Controls page waiting for its new
+  // one; false when the key is the dialog's to handle.
+  bool TakeKey(KeyPlace place, const std::string& name);
   bool Enabled(PlayTypeControl control) const;
 
   // Both ways of closing run the close handler, which stores and applies
@@ -112,6 +122,7 @@ class PlayType {
   enum class Result { Open, Ok, CloseBox };
   void FormClose();
   void MoveFocus(int step);
+  void TakeStep(PageStep step);
   bool& CheckBox(PlayTypeControl control);
 
   Store& registry_;

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "frontend/controls_page.h"
+#include "frontend/play_type.h"
 #include "frontend/storage/stored_keys.h"
+#include "game/game_state.h"
+#include "media/content/sprite_list.h"
 #include "support/front_end_doubles.h"
 
 namespace tl {
@@ -93,6 +96,50 @@ TEST(ControlsPage, ThePadMovesChoosesAndGoesBack) {
   EXPECT_EQ(page.PadDown(B::A), PageStep::Back);
   EXPECT_EQ(page.PadDown(B::B), PageStep::Back);
   EXPECT_EQ(page.PadDown(B::Start), PageStep::Ok);
+}
+
+// The dialog as start-up makes it, over a store of its own.
+struct KeysRig {
+  test::ScratchDir Dir;
+  test::MemoryStore Registry;
+  GameState S;
+  SpriteList Sprites;
+  DisplaySettings DXDraw;
+  KeyBindings Chosen;
+
+  KeysRig() { S.ProgramDir = Dir.Str() + "/"; }
+  PlayType Open() { return PlayType(Registry, {S, Sprites, DXDraw, {}, &Chosen}); }
+};
+
+TEST(ControlsPage, TheKeysChosenAreStoredAndReadBack) {
+  KeysRig rig;
+  {
+    PlayType d = rig.Open();
+    EXPECT_EQ(d.Controls.Keys, DefaultKeyBindings()) << "nothing stored yet";
+    d.Focus = PlayTypeControl::ControlsButton;
+    d.KeyDown(DialogKey::Space);
+    ASSERT_TRUE(d.ShowingControls);
+    d.Controls.Focus = ControlsPage::Cell(0, Control::Start);
+    d.KeyDown(DialogKey::Enter);
+    EXPECT_TRUE(d.TakeKey(RightShift, "Right Shift"));
+    EXPECT_FALSE(d.TakeKey(RightShift, "Right Shift")) << "nothing waits any more";
+    d.Controls.Focus = ControlsPage::BackButton;
+    d.KeyDown(DialogKey::Enter);
+    EXPECT_FALSE(d.ShowingControls);
+    EXPECT_EQ(d.Focus, PlayTypeControl::ControlsButton);
+    d.KeyDown(DialogKey::Enter);
+    ASSERT_TRUE(d.Closed());
+  }
+  EXPECT_EQ(rig.Registry.At("Player1Keys"), "82,81,80,79,44,16,229");
+  EXPECT_EQ(rig.Registry.At("Player2Keys"), "26,22,4,7,224,225,43");
+  KeyBindings expected = DefaultKeyBindings();
+  expected.Of(0, Control::Start) = RightShift;
+  EXPECT_EQ(rig.Chosen, expected) << "the keys chosen are applied";
+  rig.Chosen = {};
+  PlayType again = rig.Open();
+  EXPECT_EQ(again.Controls.Keys, expected) << "and read back at the next start";
+  again.PressCloseBox();
+  EXPECT_EQ(rig.Chosen, expected) << "the close box applies them too";
 }
 
 TEST(StoredKeys, AnythingButASoundSetGivesTheDefaults) {

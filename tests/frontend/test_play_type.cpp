@@ -60,7 +60,9 @@ TEST(PlayType, AFirstRunGivesSinglePlay16BitsSixTanksAndNoBoxChecked) {
   ASSERT_EQ(rig.Registry.Writes.size(), 1u);
   std::vector<std::string> order;
   for (const StoredValue& v : rig.Registry.Writes[0]) order.push_back(v.Name);
-  EXPECT_EQ(order, std::vector<std::string>(std::begin(SettingNames), std::end(SettingNames))) << "in table order";
+  std::vector<std::string> expected(std::begin(SettingNames), std::end(SettingNames));
+  expected.insert(expected.end(), {"Player1Keys", "Player2Keys"});
+  EXPECT_EQ(order, expected) << "in table order, the players' keys after the settings";
   EXPECT_EQ(rig.S.SimultanTanks, 6);
   EXPECT_FALSE(rig.S.ShowBackground);
   EXPECT_FALSE(rig.S.RandomLevels);
@@ -288,12 +290,14 @@ TEST(PlayType, WorksWithTheKeyboardAlone) {
   keys({DialogKey::Down, DialogKey::Down, DialogKey::Down, DialogKey::Down});
   EXPECT_EQ(d.ComboBox1, 7) << "the list stops at its last item";
   keys({DialogKey::Tab});
+  EXPECT_EQ(d.Focus, C::ControlsButton);
+  keys({DialogKey::Tab});
   EXPECT_EQ(d.Focus, C::BitBtn1);
   keys({DialogKey::Tab});
   EXPECT_EQ(d.Focus, C::RadioGroup1) << "round to the first control";
   keys({DialogKey::ShiftTab});
   EXPECT_EQ(d.Focus, C::BitBtn1);
-  keys({DialogKey::ShiftTab, DialogKey::ShiftTab, DialogKey::ShiftTab});
+  keys({DialogKey::ShiftTab, DialogKey::ShiftTab, DialogKey::ShiftTab, DialogKey::ShiftTab});
   EXPECT_EQ(d.Focus, C::CheckBox5);
   keys({DialogKey::Other, DialogKey::Left});
   EXPECT_EQ(d.Focus, C::CheckBox4);
@@ -310,7 +314,7 @@ TEST(PlayType, WorksWithTheKeyboardAlone) {
   EXPECT_EQ(e.Focus, C::CheckBox1);
   e.KeyDown(DialogKey::Up);
   EXPECT_EQ(e.Focus, C::CheckBox2);
-  for (int i = 0; i < 6; ++i) e.KeyDown(DialogKey::Tab);
+  for (int i = 0; i < 7; ++i) e.KeyDown(DialogKey::Tab);
   EXPECT_EQ(e.Focus, C::BitBtn1);
   e.KeyDown(DialogKey::Space);
   EXPECT_TRUE(e.Closed()) << "Space presses the focused OK button";

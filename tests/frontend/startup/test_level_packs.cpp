@@ -126,7 +126,7 @@ TEST(LevelPacks, TheListRestsWithNothingToChooseOrLevelsFromTheCommandLine) {
   EXPECT_EQ(d.ComboBox2, 0) << "not the stored pack's name";
   d.Focus = C::ComboBox1;
   d.KeyDown(DialogKey::Tab);
-  EXPECT_EQ(d.Focus, C::BitBtn1) << "Tab passes over a resting list";
+  EXPECT_EQ(d.Focus, C::ControlsButton) << "Tab passes over a resting list";
   d.PressOk();
   EXPECT_EQ(given.S.LevelsDir, "/somewhere/") << "the command line wins";
   EXPECT_EQ(given.Registry.At("LevelPack"), "Big") << "the stored choice is kept for the next run";
