@@ -22,8 +22,9 @@ std::string ControlsPage::Describe(int cell) {
 std::string ControlsPage::Note() const {
   if (!refusal_.empty()) return refusal_ + " Press another key, or Escape.";
   if (Waiting) return "Press the new key for " + Describe(*Waiting) + ", or Escape to keep the old one.";
-  return "Choose a key and press the new one. The F-keys, Pause, Escape, Enter and Alt are the game's own. "
-         "Player 1 also steers with H J K L and the keypad and fires with Z, where no key here is there.";
+  return "Choose a key, then press the new one. The F-keys, Pause, Escape, Enter and Alt are the game's own. "
+         "Player 1 also steers with H J K L and the keypad's arrows and fires with Z, unless those keys are "
+         "given here. Start brings a player back and goes on, as Enter does.";
 }
 
 bool ControlsPage::TakeKey(KeyPlace place, const std::string& name) {

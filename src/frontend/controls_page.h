@@ -18,8 +18,8 @@ enum class PageStep { Stay, Back, Ok };
 
 class ControlsPage {
  public:
-  static constexpr std::array<const char*, ControlCount> ControlNames{"Up", "Down", "Left", "Right",
-                                                                     "Fire", "Lay a mine", "Start / continue"};
+  static constexpr std::array<const char*, ControlCount> ControlNames{"Up",   "Down", "Left", "Right",
+                                                                     "Fire", "Mine", "Start"};
   // The places the focus goes, in tab order: every player's keys, player 1's
   // first, then the buttons.
   static constexpr int Cells = KeyPlayers * ControlCount;

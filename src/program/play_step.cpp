@@ -191,9 +191,14 @@ void GameWindow::MakeMedia() {
 // choice over the network opens the session through the wizard.
 void GameWindow::ChooseHowToPlay() {
   MainForm& form = *form_;
-  const PlayChoice choice = ui::ShowSettingsDialog(registry_, {form.S, sprites_, form.DXDraw, ReadBmp},
+  KeyBindings keys = DefaultKeyBindings();
+  const PlayChoice choice = ui::ShowSettingsDialog(registry_, {form.S, sprites_, form.DXDraw, ReadBmp, &keys},
                                                    SkipSettingsDialog(options_),
                                                    {PacksDirectory(std::getenv), options_.LevelsDir});
+  // The players' keys at the places chosen.
+  const KeyPlaces places(keys);
+  for (SdlInput* each : {input_.get(), secondInput_.get()}) each->UsePlaces(places);
+  windowKeys_->UsePlaces(places);
   if (choice == PlayChoice::ThisComputer) StartTwoPlayersHere(form.G);
   if (choice == PlayChoice::Partner) {
     // Read and recorded as player 2's keys and pad are; its own generator takes the game's seed.

@@ -52,6 +52,30 @@ TEST_F(PadDialogs, TheSettingsDialog) {
   EXPECT_EQ(registry.At("SimultanTanks"), "3") << "one less than six tanks";
 }
 
+// Up round to OK and on to the Controls button, in, to player 2's fire, a
+// wait given up, down to Default, and OK.
+TEST_F(PadDialogs, TheControlsPage) {
+  constexpr auto Left = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+  VirtualPad pad;
+  ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+  tl::test::MemoryStore registry;
+  registry.Set("Player1Keys", "12,14,13,15,44,16,0");  // I J K L
+  registry.Set("Player2Keys", "82,81,80,79,228,225,43");  // the arrows
+  tl::test::ScratchDir programDir;
+  GameState s;
+  s.ProgramDir = programDir.Str() + "/";
+  SpriteList sprites;
+  DisplaySettings display;
+  KeyBindings keys;
+  pad.Press({Up, Up, A, Down, Down, Down, Down, Right, A, B, Down, Down, Down, Left, Right, A, Start});
+  pad.ShotBefore(9, PlayType::Caption, "controls_by_pad.png");
+  const PlayChoice chosen = ShowSettingsDialog(registry, {s, sprites, display, {}, &keys}, false);
+  EXPECT_TRUE(pad.Finished());
+  EXPECT_EQ(chosen, PlayChoice::OnePlayer);
+  EXPECT_EQ(keys, DefaultKeyBindings()) << "Default put player 2's keys back";
+  EXPECT_EQ(registry.At("Player2Keys"), "26,22,4,7,224,225,43");
+}
+
 TEST_F(PadDialogs, TheNameEntryWithTheLetterPicker) {
   struct Case {
     std::vector<test::PadStep> presses;

@@ -97,8 +97,11 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
   t.Surface.SetReady(false);
   t.Input.Joystick().OpenFirst();
   t.Form.FormCreate(programDir, SDL_GetTicks() ^ static_cast<std::uint32_t>(std::time(nullptr)));
-  // The stored settings, as OK in the settings dialog would apply them.
-  ShowSettingsDialog(t.Registry, {t.Form.S, sprites, t.Form.DXDraw, ReadBmp}, true, {{}, std::string()});
+  // The stored settings, as OK in the settings dialog would apply them, and the player's keys.
+  KeyBindings keys = DefaultKeyBindings();
+  ShowSettingsDialog(t.Registry, {t.Form.S, sprites, t.Form.DXDraw, ReadBmp, &keys}, true, {{}, std::string()});
+  const KeyPlaces places(keys);
+  t.Input.UsePlaces(places);
   t.Display.SetPalette(t.Form.DXDraw.ColorTable);
   t.Display.Show();
   if (t.Display.Initialize()) {
@@ -110,6 +113,7 @@ bool RunPlayTest(const LevelData& level, const std::string& programDir, SpriteLi
 
   const Uint32 gameWindow = SDL_GetWindowID(window);
   GameWindowKeys windowKeys(gameWindow);
+  windowKeys.UsePlaces(places);
   bool focusMoved = false;
   while (!t.Form.CloseRequested()) {
     SDL_Event e;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/ui/classic_look.h"
+#include "frontend/ui/controls_page_window.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/modal_window.h"
 #include "frontend/ui/sdl_events.h"
@@ -95,6 +96,11 @@ void DrawPlayType(PlayType& d, Places& at) {
     d.ComboBox2 = pack;
   if (clicked) d.Focus = C::ComboBox2;
 
+  at[std::size_t(C::ControlsButton)] = Inside(Panel1, 8, 8, 75, 25);
+  if (PushButton("##controls", at[std::size_t(C::ControlsButton)], "Controls...", d.Focus == C::ControlsButton, false)) {
+    d.Focus = C::ControlsButton;
+    d.ShowControls(true);
+  }
   at[std::size_t(C::BitBtn1)] = Inside(Panel1, W - 83, 8, 75, 25);
   if (PushButton("##ok", at[std::size_t(C::BitBtn1)], "OK", d.Focus == C::BitBtn1, true, true)) d.PressOk();
 }
@@ -111,7 +117,8 @@ void RunPlayType(PlayType& dialog) {
   bool padFocus = false;
   window.Run([&](const ModalInput& input) {
     for (const SDL_Keysym& key : input.Keys) {
-      dialog.KeyDown(DialogKeyOf(key));
+      // A key of the Controls page waiting for its new one takes any key, by its place.
+      if (!dialog.TakeKey(key.scancode, KeyLabel(key.scancode))) dialog.KeyDown(DialogKeyOf(key));
       padFocus = false;
     }
     for (const PadButton press : input.Pads) {
@@ -120,6 +127,12 @@ void RunPlayType(PlayType& dialog) {
     }
     if (input.CloseBox || input.Quit) dialog.PressCloseBox();
     if (dialog.Closed()) return false;
+    if (dialog.ShowingControls) {
+      PagePlaces at{};
+      DrawControlsPage(dialog, at);
+      if (padFocus && !dialog.Closed()) PadFocus(at[std::size_t(dialog.Controls.Focus)]);
+      return true;
+    }
     Places at{};
     DrawPlayType(dialog, at);
     if (padFocus) PadFocus(at[std::size_t(dialog.Focus)]);
