@@ -169,6 +169,10 @@ const std::vector<ControlHelp>& ControlsHelp() {
       {"Left Ctrl", "player 2 fires"},
       {"Left Shift", "player 2 lays a mine"},
       {"Tab", "player 2 plays again after being out (Enter for player 1)"},
+      {"Keys by their place", "the letters above are where a US keyboard has them; on another layout the keys "
+                              "at those places (player 2 steers with Z Q S D on a French keyboard)"},
+      {"Controls... in the settings", "changes each player's keys to steer, fire, lay a mine and start; they are "
+                                      "kept in ~/.config/tamberlock/registry as Player1Keys and Player2Keys"},
       {"Second joystick or pad", "player 2's, as the first is player 1's"},
       {"Game pad in the dialogs", "d-pad or stick moves, A chooses, B goes back, Start goes on; names are typed "
                                   "with the letter picker (X takes a letter back, Y switches capitals)"},

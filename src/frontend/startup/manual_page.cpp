@@ -30,7 +30,8 @@ constexpr Entry Environment[] = {
 };
 
 constexpr Entry Files[] = {
-    {"~/.config/tamberlock/registry", "The settings and the ten-place high-score table."},
+    {"~/.config/tamberlock/registry",
+     "The settings, the players' keys (Player1Keys, Player2Keys) and the ten-place high-score table."},
     {"share/tamberlock/levels/levelN.tlv",
      "The shipped level files, beside the program's bin folder (in a build folder: levels/ beside the program)."},
     {"share/tamberlock/bakgrund.bmp", "An optional picture shown under the game, when chosen in the settings dialog."},
