@@ -10,18 +10,6 @@ namespace {
 // around them all is painted at once.
 constexpr std::size_t MostRects = 32;
 
-PaintBox BoxOf(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
-  if (w <= 0 || h <= 0) return {};
-  return {x, y, x + w, y + h};
-}
-
-void Mark(TileMask& mask, const PaintBox& b) {
-  constexpr std::int64_t W = TileMask::Columns * TileMask::Tile, H = TileMask::Rows * TileMask::Tile;
-  const std::int64_t x0 = std::clamp<std::int64_t>(b.X0, 0, W), x1 = std::clamp<std::int64_t>(b.X1, 0, W);
-  const std::int64_t y0 = std::clamp<std::int64_t>(b.Y0, 0, H), y1 = std::clamp<std::int64_t>(b.Y1, 0, H);
-  mask.Mark(std::int32_t(x0), std::int32_t(y0), std::int32_t(x1 - x0), std::int32_t(y1 - y0));
-}
-
 // The marked tiles as few boxes: runs of a row joined with the same run of the rows below.
 void RectsOf(const TileMask& mask, std::vector<PaintBox>& rects) {
   rects.clear();
@@ -31,7 +19,7 @@ void RectsOf(const TileMask& mask, std::vector<PaintBox>& rects) {
         r.Y1 = y + h;
         return;
       }
-    rects.push_back(BoxOf(x, y, w, h));
+    rects.push_back(PaintBox::At(x, y, w, h));
   });
   if (rects.size() <= MostRects) return;
   PaintBox all = rects.front();
@@ -44,15 +32,6 @@ ClipBox ClipOf(const PaintBox& b) {
 }
 
 }  // namespace
-
-void PaintBox::Add(const PaintBox& o) {
-  if (o.Empty()) return;
-  if (Empty()) {
-    *this = o;
-    return;
-  }
-  X0 = std::min(X0, o.X0), Y0 = std::min(Y0, o.Y0), X1 = std::max(X1, o.X1), Y1 = std::max(Y1, o.Y1);
-}
 
 // The canvas the game paints texts and lines on: it writes them down with the
 // font and the pen in force, and measures with the real canvas.
@@ -84,14 +63,10 @@ class RetainedSurface::OpCanvas : public TextCanvas {
 };
 
 RetainedSurface::RetainedSurface(SpriteList& sprites, TextCanvas& canvas, Presenter present)
-    : sprites_(sprites),
-      canvas_(canvas),
-      ops_(std::make_unique<OpCanvas>(*this)),
-      present_(std::move(present)),
-      back_(640, 480) {
+    : PictureSurface(sprites, std::move(present)), canvas_(canvas), ops_(std::make_unique<OpCanvas>(*this)) {
   unsent_.MarkAll();
   canvas_.ReportPaintsTo([this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-    reported_.Add(BoxOf(x, y, w, h));
+    reported_.Add(PaintBox::At(x, y, w, h));
   });
 }
 
@@ -136,17 +111,12 @@ void RetainedSurface::DrawWaveX(int item, std::int32_t x, std::int32_t y, std::i
 
 PaintBox RetainedSurface::Measure(const PaintOp& op) {
   switch (op.What) {
-    case PaintOp::Fill: return BoxOf(0, 0, back_.Width, back_.Height);
+    case PaintOp::Fill: return PaintBox::At(0, 0, back_.Width, back_.Height);
     case PaintOp::Draw: {
       const Picture& pic = sprites_[op.Item].Pic;
-      return BoxOf(op.X, op.Y, pic.Width, pic.Height);
+      return PaintBox::At(op.X, op.Y, pic.Width, pic.Height);
     }
-    case PaintOp::Wave: {
-      // Lines shift sideways by at most the amplitude (the sine rounds to within it).
-      const Picture& pic = sprites_[op.Item].Pic;
-      const std::int64_t reach = op.Amplitude < 0 ? -std::int64_t(op.Amplitude) : op.Amplitude;
-      return BoxOf(op.X - reach, op.Y, std::min(op.Width, pic.Width) + 2 * reach, std::min(op.Height, pic.Height));
-    }
+    case PaintOp::Wave: return WaveBox(op.Item, op.X, op.Y, op.Width, op.Height, op.Amplitude);
     default: {
       // The canvas tells what it would paint; an empty clip keeps it from painting.
       const ClipBox nothing{0, 0, 0, 0};
@@ -195,7 +165,7 @@ void RetainedSurface::Paint(const PaintOp& op, const ClipBox& clip) {
 void RetainedSurface::Changed(std::size_t index, TileMask& changed) {
   FrameOp& now = frame_[index];
   now.Box = Measure(now.Op);
-  Mark(changed, now.Box);
+  changed.Mark(now.Box);
 }
 
 // Operations alike at the start and at the end of both frames keep their
@@ -212,7 +182,7 @@ void RetainedSurface::FindChanges(TileMask& changed) {
   }
   const bool paired = n == m;
   for (std::size_t i = head; i < n - tail; ++i)
-    if (!paired || !(last_[i].Op == frame_[i].Op)) Mark(changed, last_[i].Box);
+    if (!paired || !(last_[i].Op == frame_[i].Op)) changed.Mark(last_[i].Box);
   for (std::size_t i = head; i < m - tail; ++i) {
     if (paired && last_[i].Op == frame_[i].Op) frame_[i].Box = last_[i].Box;
     else Changed(i, changed);

@@ -25,14 +25,6 @@ struct PaintOp {
   bool operator==(const PaintOp&) const = default;
 };
 
-// Pixels an operation may change: X0 <= x < X1, Y0 <= y < Y1.
-struct PaintBox {
-  std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-  bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
-  bool Meets(const PaintBox& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
-  void Add(const PaintBox& o);
-};
-
 // The back surface of a window, painted where the frame changed. Painting is
 // written down as it is asked for and done when the frame is flipped: a frame
 // begun by a fill is compared with the frame before, and only the tiles where
@@ -40,27 +32,16 @@ struct PaintBox {
 // clipped to them) and sent to the screen. A still screen costs the writing
 // down and the comparison; the picture is always the one that painting the
 // whole frame would give.
-class RetainedSurface : public Surface {
+class RetainedSurface : public PictureSurface {
  public:
-  using Presenter = SpriteSurface::Presenter;
-
   RetainedSurface(SpriteList& sprites, TextCanvas& canvas, Presenter present = {});
   ~RetainedSurface() override;
   RetainedSurface(const RetainedSurface&) = delete;
   RetainedSurface& operator=(const RetainedSurface&) = delete;
 
-  void SetReady(bool ready) { ready_ = ready; }
-  const Picture& Back() const { return back_; }
-  // The pixels for the canvas to paint into.
-  Picture& Back() { return back_; }
   // The next frame is painted whole (after the sprites' pictures changed, say).
   void Invalidate() { lastCount_ = 0; }
 
-  bool CanDraw() override { return ready_; }
-  std::int32_t Width() const override { return back_.Width; }
-  std::int32_t Height() const override { return back_.Height; }
-  std::int32_t ItemWidth(int item) const override { return sprites_[item].Pic.Width; }
-  std::int32_t ItemHeight(int item) const override { return sprites_[item].Pic.Height; }
   void Fill(Colour colour) override;
   void Draw(int item, std::int32_t x, std::int32_t y) override;
   void DrawWaveX(int item, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
@@ -85,12 +66,8 @@ class RetainedSurface : public Surface {
   void Repaint(const TileMask& changed);
   void PaintOver(TileMask& changed);
 
-  SpriteList& sprites_;
   TextCanvas& canvas_;
   std::unique_ptr<OpCanvas> ops_;
-  Presenter present_;
-  Picture back_;
-  bool ready_ = true;
   // This frame's operations since its fill and the last frame's; the
   // vectors only grow, so a frame like the last allocates nothing.
   std::vector<FrameOp> frame_, last_;

@@ -4,8 +4,15 @@
 
 namespace tl {
 
+PaintBox PictureSurface::WaveBox(int item, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                                 std::int32_t amplitude) const {
+  const Picture& pic = sprites_[item].Pic;
+  const std::int64_t reach = amplitude < 0 ? -std::int64_t(amplitude) : amplitude;
+  return PaintBox::At(x - reach, y, std::min(width, pic.Width) + 2 * reach, std::min(height, pic.Height));
+}
+
 SpriteSurface::SpriteSurface(SpriteList& sprites, TextCanvas& canvas, Presenter present)
-    : sprites_(sprites), canvas_(canvas), present_(std::move(present)), back_(640, 480) {
+    : PictureSurface(sprites, std::move(present)), canvas_(canvas) {
   changed_.MarkAll();
   ListenToCanvas();
 }
@@ -14,12 +21,12 @@ SpriteSurface::~SpriteSurface() { canvas_.ReportPaintsTo({}); }
 
 void SpriteSurface::ListenToCanvas() {
   canvas_.ReportPaintsTo(
-      [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { Painted(x, y, w, h); });
+      [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { Painted(PaintBox::At(x, y, w, h)); });
 }
 
-void SpriteSurface::Painted(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-  painted_.Mark(x, y, w, h);
-  changed_.Mark(x, y, w, h);
+void SpriteSurface::Painted(const PaintBox& box) {
+  painted_.Mark(box);
+  changed_.Mark(box);
 }
 
 void SpriteSurface::Fill(Colour colour) {
@@ -42,7 +49,7 @@ void SpriteSurface::Draw(int item, std::int32_t x, std::int32_t y) {
   if (item < 0 || item >= SpriteCount) return;
   const SpriteItem& it = sprites_[item];
   DrawItem(back_, it, x, y);
-  Painted(x, y, it.Pic.Width, it.Pic.Height);
+  Painted(PaintBox::At(x, y, it.Pic.Width, it.Pic.Height));
 }
 
 void SpriteSurface::DrawWaveX(int item, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
@@ -50,9 +57,7 @@ void SpriteSurface::DrawWaveX(int item, std::int32_t x, std::int32_t y, std::int
   if (item < 0 || item >= SpriteCount) return;
   const SpriteItem& it = sprites_[item];
   DrawItemWaveX(back_, it, x, y, width, height, amplitude, length, phase);
-  // Lines shift sideways by at most the amplitude (the sine rounds to within it).
-  const std::int32_t reach = amplitude < 0 ? -amplitude : amplitude;
-  Painted(x - reach, y, std::min(width, it.Pic.Width) + 2 * reach, std::min(height, it.Pic.Height));
+  Painted(WaveBox(item, x, y, width, height, amplitude));
 }
 
 void SpriteSurface::Flip() {

@@ -19,6 +19,22 @@ void TileMask::Mark(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t
   for (std::int64_t row = y0 / Tile; row <= (y1 - 1) / Tile; ++row) rows_[std::size_t(row)] |= bits;
 }
 
+void TileMask::Mark(const PaintBox& b) {
+  constexpr std::int64_t W = Columns * Tile, H = Rows * Tile;
+  const std::int64_t x0 = std::clamp<std::int64_t>(b.X0, 0, W), x1 = std::clamp<std::int64_t>(b.X1, 0, W);
+  const std::int64_t y0 = std::clamp<std::int64_t>(b.Y0, 0, H), y1 = std::clamp<std::int64_t>(b.Y1, 0, H);
+  Mark(std::int32_t(x0), std::int32_t(y0), std::int32_t(x1 - x0), std::int32_t(y1 - y0));
+}
+
+void PaintBox::Add(const PaintBox& o) {
+  if (o.Empty()) return;
+  if (Empty()) {
+    *this = o;
+    return;
+  }
+  X0 = std::min(X0, o.X0), Y0 = std::min(Y0, o.Y0), X1 = std::max(X1, o.X1), Y1 = std::max(Y1, o.Y1);
+}
+
 void TileMask::MarkAll() { rows_.fill(FullRow); }
 
 bool TileMask::Empty() const {

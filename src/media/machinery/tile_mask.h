@@ -8,12 +8,26 @@
 
 namespace tl {
 
+// Pixels an operation may change: X0 <= x < X1, Y0 <= y < Y1.
+struct PaintBox {
+  std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  static PaintBox At(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+    if (w <= 0 || h <= 0) return {};
+    return {x, y, x + w, y + h};
+  }
+  bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
+  bool Meets(const PaintBox& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+  // Grows to hold the other box too.
+  void Add(const PaintBox& o);
+};
+
 class TileMask {
  public:
   static constexpr std::int32_t Tile = 16, Columns = 640 / Tile, Rows = 480 / Tile;
 
   // Marks every tile the box touches; the part outside the surface is ignored.
   void Mark(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+  void Mark(const PaintBox& box);
   void MarkAll();
   void Clear() { rows_ = {}; }
   bool Empty() const;

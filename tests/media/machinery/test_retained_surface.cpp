@@ -16,6 +16,7 @@
 #include "support/battlefield.h"
 #include "support/game_rig.h"
 #include "support/known_tally.h"
+#include "support/repeatable_draws.h"
 
 namespace tl {
 namespace {
@@ -104,14 +105,8 @@ class BothSurfaces : public Surface {
   BothCanvases Both{Retained.BeginText(), WholeCanvas};
 };
 
-// A small generator of its own, so the frames are the same every run.
-struct Draws {
-  std::uint32_t state = 2024;
-  std::int32_t Next(std::int32_t n) {
-    state = state * 1664525u + 1013904223u;
-    return std::int32_t((state >> 8) % std::uint32_t(n));
-  }
-};
+using test::Draws;
+
 
 // Something a scene paints, changed now and then from frame to frame.
 struct Thing {
@@ -154,7 +149,7 @@ void PaintThing(Surface& s, const Thing& t) {
 TEST(RetainedSurface, EveryFrameIsTheFrameThatPaintingItWholeGives) {
   BothSurfaces both;
   ASSERT_TRUE(both.Canvas.Ready());
-  Draws d;
+  Draws d(2024);
   std::vector<Thing> scene;
   for (int i = 0; i < 25; ++i) scene.push_back(AnyThing(d));
   for (int frame = 0; frame < 300; ++frame) {

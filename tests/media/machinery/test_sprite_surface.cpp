@@ -9,18 +9,13 @@
 #include "media/sdl/ttf_canvas.h"
 #include "media/content/sprite_art.h"
 #include "media/machinery/sprite_surface.h"
+#include "support/repeatable_draws.h"
 
 namespace tl {
 namespace {
 
-// A small generator of its own, so the frames are the same every run.
-struct Draws {
-  std::uint32_t state = 12345;
-  std::int32_t Next(std::int32_t n) {
-    state = state * 1664525u + 1013904223u;
-    return std::int32_t((state >> 8) % std::uint32_t(n));
-  }
-};
+using test::Draws;
+
 
 // One painting step, done to the surface under test and to a plain picture
 // that is cleared in whole at every frame.
@@ -65,7 +60,7 @@ struct Pair {
 TEST(SpriteSurface, EveryFrameIsTheFrameAFullClearWouldGive) {
   Pair pair;
   ASSERT_TRUE(pair.Canvas.Ready());
-  Draws d;
+  Draws d(12345);
   for (int frame = 0; frame < 120; ++frame) {
     // Mostly black frames, now and then another ground colour.
     pair.Fill(frame % 37 == 36 ? Rgb(0, 0, 90) : Black);
