@@ -180,6 +180,8 @@ inline bool LevelInPlay(const GameState& s) { return s.Playing && !s.ShowResults
 // The second player's slot when two players share this computer; slot 1 is
 // otherwise the other side's, and never steered here.
 inline bool SecondPlayerHere(const GameState& s, int slot) { return s.SameComputer && slot == 1; }
+// Someone at this keyboard plays player 2, with keys of their own.
+inline bool SecondPlayerAtKeyboard(const GameState& s) { return s.SameComputer && !s.ComputerPartner; }
 // The players whose rules run on this side: this side's own, and the second
 // player when both play at this computer. Over the network the other side
 // keeps its own player's counters and tells this side what it must know.

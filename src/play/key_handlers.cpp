@@ -58,7 +58,7 @@ void EnterKey(Game& g) {
 // when the computer plays player 2.
 int SlotOfKeyPlayer(const GameState& s, int player) {
   if (player == 0) return s.LocalPlayer;
-  if (player == 1 && s.SameComputer && !s.ComputerPartner) return s.LocalPlayer == 0 ? 1 : 0;
+  if (player == 1 && SecondPlayerAtKeyboard(s)) return s.LocalPlayer == 0 ? 1 : 0;
   return -1;
 }
 

@@ -39,7 +39,7 @@ namespace {
 void HandleEvent(const SDL_Event& e, MainForm& form, SdlInput& input, SdlInput& secondInput,
                  SdlDisplay& display, GameWindowKeys& keys, Uint32 gameWindow) {
   // Key events reach the game's handlers before anything else in the window.
-  const WindowKeyEvent key = keys.Take(e, form.S.SameComputer);
+  const WindowKeyEvent key = keys.Take(e, SecondPlayerAtKeyboard(form.S));
   switch (key.Type) {
     case WindowKeyEvent::Down: form.KeyDown(key.Code, key.Alt); return;
     case WindowKeyEvent::Up: form.KeyUp(key.Code); return;

@@ -84,8 +84,8 @@ struct WindowKeyEvent {
 // and typed text of that window only, and one key-down per press (the
 // keyboard's auto-repeat does not fire or pause again). A key event names
 // the game's key at the key's place; typed text is the letters as typed.
-// With two players at this computer a key of player 2's is theirs alone: the
-// text its key-down types (and its repeats type) is dropped.
+// With two people playing at this computer a key of player 2's is theirs
+// alone: the text its key-down types (and its repeats type) is dropped.
 class GameWindowKeys {
  public:
   explicit GameWindowKeys(Uint32 gameWindowId) : window_(gameWindowId) {}
