@@ -28,6 +28,22 @@ bool QuotaLeft(const GameState& s) {
 
 }  // namespace
 
+bool AnyEnemyAlive(const GameState& s) {
+  for (int slot = FirstEnemySlot; slot < TankSlots; ++slot)
+    if (s.Tanks[std::size_t(slot)].Alive) return true;
+  return false;
+}
+
+void FirstEntries(Game& g) {
+  SpawnEnemy(g, 0);
+  SpawnEnemy(g, 1);
+  if (g.S.SimultanTanks > 2) {
+    SpawnEnemy(g, 2);
+    g.StartTimer1();
+    g.S.SpawnRound2 = false;
+  }
+}
+
 bool SpawnEnemy(Game& g, int point) {
   if (!g.Authoritative()) return false;
   GameState& s = g.S;

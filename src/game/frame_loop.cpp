@@ -125,6 +125,19 @@ void PlayerControl(Game& g, int slot) {
   Steer(g, slot, c.Dir);
 }
 
+// A side that became host in a level whose start the old host never played
+// (it left in its intro, while this side had cut its own short) plays that
+// start itself: its player's tank and the first enemies, or the level could
+// never be won.
+void TakeOverLevelStart(Game& g) {
+  GameState& s = g.S;
+  if (!s.HostStartAwaited) return;
+  s.HostStartAwaited = false;
+  const int own = s.LocalPlayer;
+  if (!s.Tanks[std::size_t(own)].Alive && !s.Local().Out) g.Flow.PlacePlayerTank(own, own == 0 ? 200 : 400, 440);
+  FirstEntries(g);
+}
+
 }  // namespace
 
 void ReadCommands(Game& g) {
@@ -138,6 +151,7 @@ void ReadCommands(Game& g) {
 void WorldUpdate(Game& g) {
   GameState& s = g.S;
   if (g.Authoritative()) {
+    TakeOverLevelStart(g);
     for (int slot = FirstEnemySlot; slot < TankSlots; ++slot)
       if (s.Tanks[std::size_t(slot)].Alive) EnemyStep(g, slot);
     ShotPass(g);
@@ -175,13 +189,11 @@ void StartLevelPlay(Game& g) {
     // Two players on this computer: a player who is out stays off the field.
     if (!(s.SameComputer && s.Local().Out)) g.Flow.PlacePlayerTank(0, 200, 440);
     if (g.TwoPlayer() && !(s.SameComputer && s.Other().Out)) g.Flow.PlacePlayerTank(1, 400, 440);
-    SpawnEnemy(g, 0);
-    SpawnEnemy(g, 1);
-    if (s.SimultanTanks > 2) {
-      SpawnEnemy(g, 2);
-      g.StartTimer1();
-      s.SpawnRound2 = false;
-    }
+    FirstEntries(g);
+  } else {
+    // Play began here before it did on the host, whose start places this
+    // side's tank.
+    s.HostStartAwaited = !s.Tanks[std::size_t(s.LocalPlayer)].Alive;
   }
   g.StartTimer2();
   s.LevelIntro = false;

@@ -145,6 +145,9 @@ struct GameState : TLevel {
   // ... with player 2 played by the computer: no one at the keyboard plays
   // player 2, whose keys do nothing.
   bool ComputerPartner = false;
+  // The joining side began play before the host did: the host's start (the
+  // players' tanks, the first enemies) is still to come.
+  bool HostStartAwaited = false;
   // The joining side plays the host's map: the host's file for a level
   // number, as it last came, is read in place of this side's own file.
   bool HostLevelHeld = false;

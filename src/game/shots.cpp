@@ -46,12 +46,6 @@ void DamageBlock(TBlock& b, bool hard) {
     b.Strength = 0;
 }
 
-bool NoEnemyAlive(const GameState& s) {
-  for (int k = FirstEnemySlot; k < TankSlots; ++k)
-    if (s.Tanks[std::size_t(k)].Alive) return false;
-  return true;
-}
-
 // The follow-up of an enemy destroyed by a player's shot or mine: its
 // power-up, the blast, the points, the next enemy from the quota, and perhaps
 // the level won.
@@ -62,7 +56,7 @@ void EnemyDestroyed(Game& g, int slot, int killer) {
   PlayAt(g, WaveExplosion, PanFor(t.X, t.Width), -500);
   CreditKill(s, killer, t.Kind);
   SpawnEnemy(g, g.Rnd(3));
-  if (s.EnemiesEntered && NoEnemyAlive(s)) g.Flow.LevelWon();
+  if (s.EnemiesEntered && !AnyEnemyAlive(s)) g.Flow.LevelWon();
 }
 
 // A tank destroyed by a player's shot or mine (the killer's slot): an enemy's

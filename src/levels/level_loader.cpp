@@ -111,6 +111,7 @@ void ResetLevel(Game& g) {
   // The entry waves belong to the level that started them.
   g.Timer1.Stop();
   s.EnemiesEntered = false;
+  s.HostStartAwaited = false;
   s.GameOver = false;
   s.LevelIntro = false;
   for (TPowerUp& p : s.PowerUps) p.Present = false;

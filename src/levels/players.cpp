@@ -80,6 +80,15 @@ void MarkPlayerOut(Game& g, int p) {
   }
 }
 
+void OtherSideOut(Game& g, int p) {
+  GameState& s = g.S;
+  MarkPlayerOut(g, p);
+  if ((p != 0 && p != 1) || PlayedHere(s, p)) return;
+  // A player who is out watches: their tank is no longer on the field.
+  s.Tanks[std::size_t(p)].Alive = false;
+  s.OtherPlayerMoving = false;
+}
+
 void MarkPlayerBack(Game& g, int p) {
   if (p == 0 || p == 1) g.S.Player(p).InGame = true;
 }
@@ -126,7 +135,14 @@ void PlayerOut(Game& g, int slot) {
 }
 
 void HomeLost(Game& g) {
-  ForEachPlayerHere(g.S, [&](int slot) { PlayerOut(g, slot); });
+  GameState& s = g.S;
+  ForEachPlayerHere(s, [&](int slot) { PlayerOut(g, slot); });
+  // Over the network the other side puts its own player out as it learns of
+  // the fall (or as it told of it): that player's tank leaves the field here.
+  if (!s.SinglePlayer && !s.SameComputer) {
+    s.Tanks[std::size_t(OtherSlot(s.LocalPlayer))].Alive = false;
+    s.OtherPlayerMoving = false;
+  }
 }
 
 void ContinueAfterOut(Game& g, int slot) {

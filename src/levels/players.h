@@ -27,6 +27,9 @@ void EndGameOfTwoHere(Game& g);
 // The player of slot p is out of lives (this side's or the other side's);
 // when both are, the game is over.
 void MarkPlayerOut(Game& g, int p);
+// The other side's player of slot p is out of lives (message 20): marked
+// out, and their tank leaves the field here as it has on their side.
+void OtherSideOut(Game& g, int p);
 // The player of slot p plays again.
 void MarkPlayerBack(Game& g, int p);
 

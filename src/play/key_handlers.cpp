@@ -38,7 +38,10 @@ void PauseKey(Game& g) {
 
 // Enter after being out continues (with two players on this computer, once
 // both are out, it ends the game); otherwise the typed letters are tested as a
-// code, and when they are none Enter is the continue key.
+// code, and when they are none Enter is the continue key. On the results
+// screen the continue is told as the screen is left, in the next tick: told
+// here as well, the other side would take the second as the skip of its
+// next intro.
 void EnterKey(Game& g) {
   GameState& s = g.S;
   if (s.SameComputer && s.GameOver) {
@@ -48,7 +51,7 @@ void EnterKey(Game& g) {
   } else if (!ApplyCheatCode(g)) {
     UseUp(g.Input, Press::Start);
     s.StartRequested = true;
-    g.Events.Continued();
+    if (!s.ShowResults) g.Events.Continued();
   }
   s.CheatBuffer.clear();
 }

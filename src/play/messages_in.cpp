@@ -112,7 +112,7 @@ class Receiver {
   void operator()(const msg::EngineOff&) { s_.OtherPlayerMoving = false; }
   void operator()(const msg::HomeDestroyed&) { HomeLost(g_); }
   void operator()(const msg::LevelScores& m) { LevelScoresReceived(g_, m.LevelScore, m.TotalScore); }
-  void operator()(const msg::PlayerOut& m) { MarkPlayerOut(g_, m.Player); }
+  void operator()(const msg::PlayerOut& m) { OtherSideOut(g_, m.Player); }
 
   void operator()(const msg::PlaySound& m) {
     g_.Sound.SetPan(m.Wave, m.Pan);
@@ -152,6 +152,8 @@ class Receiver {
     EnterTank(Tank(m.Tank), Byte(m.Kind), m.X, m.Y, {m.Armour, m.Speed, tail.ShotSpeed, Byte(tail.AmmoKind), Byte(tail.Terrain)},
               false, DirUp);
     StartEngine(g_);
+    // The host placed this side's tank: its start of the level has come.
+    if (m.Tank == s_.LocalPlayer) s_.HostStartAwaited = false;
   }
 
   // An enemy as the host brought it in. It enters facing down, on the ground,

@@ -28,11 +28,13 @@ void Messenger::SendTankMove(int slot) {
 void Messenger::SendLevelScores() { Send(msg::LevelScores{s_.Local().LevelScore, s_.Local().TotalScore}); }
 
 // The other side brings the enemy in facing down on the ground with plain
-// ammunition; only the host's messages 0 tell it otherwise.
+// ammunition; only the host's messages 0 tell it otherwise. A newcomer drives
+// off the way its slot last faced, so one facing elsewhere is told at once.
 void Messenger::EnemyEntered(int slot) {
   if (!Host()) return;
   const TTank& t = s_.Tanks[std::size_t(slot)];
   Send(msg::TankSpawn{slot, t.X, t.Y, t.Kind, t.Armour, t.Speed, t.CarriesPowerUp ? 1 : 0, std::nullopt});
+  if (t.Dir != DirDown) SendTankMove(slot);
 }
 
 void Messenger::PlayerTankEntered(int slot) {
@@ -78,9 +80,12 @@ void Messenger::ShotGone(int slot) {
   if (Host()) Send(msg::ShotGone{slot});
 }
 
-// Mines stay on the side that laid them: neither a mine nor its blast is
-// ever announced (what the blast brings about may be).
-void Messenger::MineWentOff(int, int) {}
+// Mines stay on the side that laid them: the other side never sees one. The
+// tank a mine destroys on the host is told as a shot's victim is, with the
+// mine's owner for the shooter, or the other side would keep it as a ghost.
+void Messenger::MineWentOff(int mine, int slot) {
+  if (Host()) Send(msg::TankDestroyed{slot, MineOwner(s_, mine)});
+}
 
 // The block's sound goes to the middle, wherever the block stands.
 void Messenger::BlockHit(int) {

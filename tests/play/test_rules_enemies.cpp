@@ -58,7 +58,15 @@ TEST(SpawnEnemy, OnlyTheHostOfATwoPlayerGameTellsTheEntry) {
   host.S.QuotaBauta = 1;
   host.Queue({2, 4});
   SpawnEnemy(host.G, 2);
-  EXPECT_EQ(host.R.Net.Sent, (std::vector<SentMessage>{{MsgTankSpawn, "2;600;0;3;4;1;1;"}}));
+  // The other side brings it in facing down; this one faces as its slot did.
+  EXPECT_EQ(host.R.Net.Sent, (std::vector<SentMessage>{{MsgTankSpawn, "2;600;0;3;4;1;1;"}, {MsgTankMove, "2;600;0;0;"}}));
+  FullWorld down;
+  down.TwoPlayer(true);
+  down.S.QuotaBauta = 1;
+  down.S.Tanks[2].Dir = DirDown;
+  down.Queue({2, 4});
+  SpawnEnemy(down.G, 2);
+  EXPECT_EQ(down.R.Net.Sent, (std::vector<SentMessage>{{MsgTankSpawn, "2;600;0;3;4;1;1;"}}));
 }
 
 TEST(EnemyStep, AMovingEnemyKeepsItsWayAndSendsNothing) {

@@ -1,4 +1,5 @@
-// Mines with the whole rules behind them: what the level layer makes of a blast, and what is never told.
+// Mines with the whole rules behind them: what the level layer makes of a
+// blast, and what the other side is told of it.
 #include <gtest/gtest.h>
 
 #include "game/enemies.h"
@@ -10,7 +11,7 @@
 namespace tl::test {
 namespace {
 
-TEST(MineGoesOff, AnEnemyOnAMineScoresAlwaysAndIsNeverAnnounced) {
+TEST(MineGoesOff, AnEnemyOnAMineScoresAlwaysAndIsToldAsAShotsVictim) {
   FullWorld w;
   w.TwoPlayer(true);
   w.S.EnemiesEntered = true;
@@ -30,15 +31,31 @@ TEST(MineGoesOff, AnEnemyOnAMineScoresAlwaysAndIsNeverAnnounced) {
   EXPECT_EQ(w.SoundsOf(WaveExplosion), (std::vector<SoundCall>{{"pan", WaveExplosion, PanFor(300, 40)},
                                                                 {"volume", WaveExplosion, -500},
                                                                 {"play", WaveExplosion, 0}}));
-  // The replacement took the same slot and keeps the facing it found there;
-  // only its entry is told.
+  // The replacement took the same slot and keeps the facing it found there.
   const TTank& next = w.S.Tanks[2];
   EXPECT_TRUE(next.Alive);
   EXPECT_EQ(next.Kind, KindLarge);
   EXPECT_EQ(next.X, 600);
   EXPECT_EQ(next.Dir, DirDown);
-  ASSERT_EQ(w.R.Net.Sent.size(), 1u);
-  EXPECT_EQ(w.R.Net.Sent[0].Type, MsgTankSpawn);
+  // The other side never sees the mine: it learns of the victim as of a
+  // shot's, with the mine's owner for the shooter, then of the entry.
+  EXPECT_EQ(w.R.Net.Sent, (std::vector<SentMessage>{{MsgTankDestroyed, "2;0;"}, {MsgTankSpawn, "2;600;0;0;3;1;0;"}}));
+}
+
+TEST(MineGoesOff, OnlyTheHostTellsAMinesVictim) {
+  for (bool host : {true, false}) {
+    FullWorld w;
+    w.TwoPlayer(host);
+    const int own = host ? 0 : 1;
+    w.Tank(own, KindSmall, 100, 100, DirUp);
+    w.Mine(1, 110, 110);
+    StepTank(w.G, own, DirUp);
+    EXPECT_EQ(w.S.Local().Lives, 2);
+    const std::vector<SentMessage> sent = w.R.Net.Sent;
+    // A lost life brings the tank back, which is told in any case.
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front().Type, host ? MsgTankDestroyed : MsgTankSpawn) << (host ? "host" : "joining side");
+  }
 }
 
 TEST(MineGoesOff, TheLastEnemyOnAMineWinsTheLevel) {

@@ -10,7 +10,8 @@
 namespace tl::test {
 namespace {
 
-// Going on: button 4 or Enter loads the next level; the host tells the other side.
+// Going on: button 4 or Enter loads the next level; the host tells the other
+// side once, as the screen is left.
 TEST(ResultsScreen, GoesOnWithButtonFourOrEnter) {
   struct Case {
     const char* Name;
@@ -21,7 +22,7 @@ TEST(ResultsScreen, GoesOnWithButtonFourOrEnter) {
       {"button 4, one player", false, true, false, {}},
       {"Enter, one player", true, true, false, {}},
       {"button 4, host", false, false, true, {{MsgContinue, "0;"}}},
-      {"Enter, host", true, false, true, {{MsgContinue, "0;"}, {MsgContinue, "0;"}}},
+      {"Enter, host", true, false, true, {{MsgContinue, "0;"}}},
       {"button 4, joining side", false, false, false, {}},
   };
   for (const Case& c : cases) {

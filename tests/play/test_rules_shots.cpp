@@ -97,6 +97,7 @@ TEST(ShotPass, TheHostTellsAKillItsPowerUpAndTheReplacement) {
                               {MsgTankDestroyed, "6;0;"},
                               {MsgPowerUpDropped, "0;6;100;50;"},
                               {MsgTankSpawn, "2;320;0;3;4;1;1;"},
+                              {MsgTankMove, "2;320;0;0;"},
                           }));
 }
 

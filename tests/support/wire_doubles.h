@@ -1,6 +1,7 @@
 #pragma once
 // A session that records every block handed to it, decoded.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct SentMessage {
   std::string Text;
   bool operator==(const SentMessage&) const = default;
 };
+// How a test failure shows a message: its type and text.
+inline void PrintTo(const SentMessage& m, std::ostream* os) { *os << "{" << m.Type << ", \"" << m.Text << "\"}"; }
 
 // Decodes every envelope handed to it.
 class RecordingSession : public Session {
