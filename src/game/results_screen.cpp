@@ -45,10 +45,13 @@ void PaintScoreLines(const GameState& s, TextCanvas& c) {
   c.TextOut(470, 410, std::to_string(s.Local().TotalScore));
 
   if (!s.SinglePlayer) {
+    // The other player is player 2 on the host's screen, player 1 on the
+    // screen of the side that joined.
+    const std::string other = s.LocalPlayer == 0 ? "P2" : "P1";
     c.SetColor(Yellow);
-    c.TextOut(280, 440, "P2 score:");
+    c.TextOut(280, 440, other + " score:");
     c.TextOut(470, 440, std::to_string(s.Other().TotalScore));
-    c.TextOut(10, 440, "P2 lvl score:");
+    c.TextOut(10, 440, other + " lvl score:");
     c.TextOut(190, 440, std::to_string(s.Other().LevelScore));
   }
 }

@@ -35,10 +35,13 @@ void ClearShotsAndMines(GameState& s) {
 
 // The joining side of a two-player game reads the host's copy of a level
 // when it has one, so both sides play the same map whatever files they hold.
-IniFile ReadLevelFile(const GameState& s, const std::string& fileName) {
+bool ReadsHostsCopy(const GameState& s, const std::string& fileName) {
   const bool joining = !s.SinglePlayer && !s.IsHost;
-  if (joining && s.HostLevelHeld && fileName == LevelFileName(s, s.HostLevelNumber))
-    return IniFile::FromText(s.HostLevelText);
+  return joining && s.HostLevelHeld && fileName == LevelFileName(s, s.HostLevelNumber);
+}
+
+IniFile ReadLevelFile(const GameState& s, const std::string& fileName) {
+  if (ReadsHostsCopy(s, fileName)) return IniFile::FromText(s.HostLevelText);
   return IniFile::Read(fileName);
 }
 
@@ -127,11 +130,16 @@ void ResetLevel(Game& g) {
 }
 
 void LoadLevel(Game& g, const std::string& fileName) {
+  const bool hosts = ReadsHostsCopy(g.S, fileName);
   try {
     ReadLevel(g, fileName);
   } catch (const ConversionError& e) {
-    // The error box is the only report; the intro does not start.
-    g.Boxes.ShowError(e.what());
+    // The error box is the only report; the intro does not start. A level
+    // the host sent is no file of this side's: the box says whose it is.
+    if (hosts)
+      g.Boxes.ShowError("The host's level " + std::to_string(g.S.HostLevelNumber) + " cannot be read: " + e.what());
+    else
+      g.Boxes.ShowError(e.what());
   }
 }
 

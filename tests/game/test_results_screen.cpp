@@ -14,7 +14,7 @@ constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Green = Rgb(0
 
 struct ExpectedText {
   std::int32_t X, Y;
-  const char* Text;
+  std::string Text;
   Colour Color;
   std::int32_t Size;
   std::uint8_t Style;
@@ -93,17 +93,22 @@ TEST(ResultsScreen, OnePlayerTallyHasNoP2Lines) {
   EXPECT_EQ(rig.Display.Canvas.PenColor, Red);
 }
 
+// The other player's scores are labelled by who they are: player 2 on the
+// host's screen, player 1 on the joining side's.
 TEST(ResultsScreen, TwoPlayerTallyAddsTheOtherPlayersScoresInYellow) {
-  GameRig rig;
-  KnownTally(rig.S);
-  rig.S.SinglePlayer = false;
-  PaintTwice(rig);
-  std::vector<ExpectedText> expected = OnePlayerTally;
-  expected.push_back({280, 440, "P2 score:", Yellow, 20, FontBold});
-  expected.push_back({470, 440, "8001", Yellow, 20, FontBold});
-  expected.push_back({10, 440, "P2 lvl score:", Yellow, 20, FontBold});
-  expected.push_back({190, 440, "2764", Yellow, 20, FontBold});
-  ExpectTexts(rig.Display.Canvas, expected);
+  for (const auto& [localPlayer, other] : {std::pair{0, "P2"}, std::pair{1, "P1"}}) {
+    GameRig rig;
+    KnownTally(rig.S);
+    rig.S.SinglePlayer = false;
+    rig.S.LocalPlayer = localPlayer;
+    PaintTwice(rig);
+    std::vector<ExpectedText> expected = OnePlayerTally;
+    expected.push_back({280, 440, std::string(other) + " score:", Yellow, 20, FontBold});
+    expected.push_back({470, 440, "8001", Yellow, 20, FontBold});
+    expected.push_back({10, 440, std::string(other) + " lvl score:", Yellow, 20, FontBold});
+    expected.push_back({190, 440, "2764", Yellow, 20, FontBold});
+    ExpectTexts(rig.Display.Canvas, expected);
+  }
 }
 
 TEST(ResultsScreen, HeadingKeepsTheSizeLeftOnTheCanvasOnTheFirstFrame) {

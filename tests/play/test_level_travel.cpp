@@ -1,5 +1,6 @@
 // What the host sends of a level file: the file as it is, or, when it is too
-// large for one message, the level it holds written out afresh.
+// large for one message, the level it holds written out afresh; and what the
+// joining side says of one it cannot read.
 #include "play/level_travel.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,10 @@
 #include "levels/ini_file.h"
 #include "levels/level_data.h"
 #include "levels/level_fixture.h"
+#include "play/messages_in.h"
+#include "play/protocol.h"
+#include "play/two_player.h"
+#include "support/rules_rig.h"
 
 namespace tl::test {
 namespace {
@@ -27,6 +32,27 @@ TEST(LevelTravel, AFileGoesAsItIsAndAHugeOneAsTheLevelItHolds) {
   const std::string sent = LevelTextToSend(dir.WriteLevel(2, huge));
   EXPECT_LE(sent.size(), MaxLevelTravelBytes);
   EXPECT_EQ(ReadLevelData(IniFile::FromText(sent)).Level, ReadLevelData(IniFile::FromText(huge)).Level);
+}
+
+// A level from the host that cannot be read is named as the host's, by its
+// number; a file of this side's own is named as it always was.
+TEST(LevelTravel, AnUnreadableLevelFromTheHostIsNamedAsTheHostsByNumber) {
+  LevelDir dir;
+  dir.WriteLevel(2, "[LevelInfo]\nName=Mine\nSmallTanks=lots\n");
+  RulesRig join(dir.ProgramDir());
+  StartTwoPlayer(join.G, false);
+  const auto receive = [&](const auto& record) {
+    const std::vector<std::uint8_t> block = Encode(record);
+    OnMessage(join.G, block.data(), block.size(), "Anna");
+  };
+  receive(msg::LevelFile{3, "[LevelInfo]\nName=Theirs\nSmallTanks=many\n"});
+  receive(msg::NewGame{3});
+  receive(msg::NewGame{2});  // no copy of the host's: this side's own file
+  EXPECT_EQ(join.Boxes.Errors, (std::vector<std::string>{
+                                   "The host's level 3 cannot be read: 'many' is not a valid integer value",
+                                   "'lots' is not a valid integer value",
+                               }));
+  EXPECT_FALSE(join.S.LevelIntro);
 }
 
 }  // namespace

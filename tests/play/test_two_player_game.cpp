@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "game/shots.h"
 #include "play/key_handlers.h"
@@ -16,73 +15,10 @@
 namespace tl::test {
 namespace {
 
-// Whether a side sent message 0 for its own tank among its messages from `from` on.
-bool MovedOwnTank(const Side& side, std::size_t from) {
-  for (std::size_t i = from; i < side.Net.Sent.size(); ++i) {
-    const SentMessage& m = side.Net.Sent[i];
-    if (m.Type == MsgTankMove && MessageField(m.Text, 0) == side.S.LocalPlayer) return true;
-  }
-  return false;
-}
-
-// The first thing the two sides disagree on after a tick, or "" when they agree
-// on which tanks are alive, on the map (while neither shows the results, which
-// each side leaves in its own tick), and on the place of each player's own
-// tank in a tick in which its side sent message 0 for it. Positions of enemies
-// are not compared: the joining side moves them on as best it can.
-std::string Disagreement(const SessionPair& pair, std::size_t hostFrom, std::size_t joinFrom) {
-  const GameState& h = pair.Host.S;
-  const GameState& j = pair.Join.S;
-  std::ostringstream o;
-  for (int k = 0; k < TankSlots; ++k)
-    if (h.Tanks[std::size_t(k)].Alive != j.Tanks[std::size_t(k)].Alive) o << "tank " << k << " alive; ";
-  if (!h.ShowResults && !j.ShowResults) {
-    if (h.BlockCount != j.BlockCount) o << "block count; ";
-    for (std::int32_t i = 0; i < std::min(h.BlockCount, j.BlockCount); ++i) {
-      const TBlock &a = h.Blocks[std::size_t(i)], &b = j.Blocks[std::size_t(i)];
-      if (a.Present != b.Present || a.Kind != b.Kind || a.X != b.X || a.Y != b.Y) o << "block " << i << "; ";
-    }
-  }
-  for (const Side* side : {&pair.Host, &pair.Join}) {
-    if (!MovedOwnTank(*side, side == &pair.Host ? hostFrom : joinFrom)) continue;
-    const std::size_t slot = std::size_t(side->S.LocalPlayer);
-    const TTank &a = h.Tanks[slot], &b = j.Tanks[slot];
-    // A message 0 that arrives after the level was won moves a tank no one sees.
-    if (!a.Alive || !b.Alive) continue;
-    if (a.X != b.X || a.Y != b.Y || a.Dir != b.Dir)
-      o << "player tank " << slot << " at " << a.X << "," << a.Y << "/" << int(a.Dir) << " on the host, " << b.X << ","
-        << b.Y << "/" << int(b.Dir) << " on the joining side; ";
-  }
-  return o.str();
-}
-
 class TwoPlayerGame : public TwoPlayerTest {
  protected:
   explicit TwoPlayerGame(std::uint32_t hostSeed = 12, std::uint32_t joinSeed = 90210)
       : TwoPlayerTest(hostSeed, joinSeed) {}
-
-  // Both gunners play until `done`, with the sides compared after every tick
-  // while both are there.
-  template <class Done>
-  int PlayUntil(Done done, int limit = 20000, bool bothThere = true) {
-    Gunner hostGunner(host, pair.Host.Keys.Held), joinGunner(join, pair.Join.Keys.Held);
-    int ticks = 0;
-    while (!done() && ticks < limit && !host.GameOver) {
-      hostGunner.Tick();
-      joinGunner.Tick();
-      const std::size_t hostFrom = pair.Host.Net.Sent.size(), joinFrom = pair.Join.Net.Sent.size();
-      pair.Tick();
-      ++ticks;
-      const std::string d = bothThere ? Disagreement(pair, hostFrom, joinFrom) : "";
-      if (!d.empty()) {
-        ADD_FAILURE() << "after tick " << ticks << ": " << d;
-        break;
-      }
-    }
-    pair.Host.Keys.Held.reset();
-    pair.Join.Keys.Held.reset();
-    return ticks;
-  }
 };
 
 // The enemies' turns and shots are the host's random draws, so how the level
@@ -132,7 +68,8 @@ TEST_F(TwoPlayerGame, BothPlayALevelToTheResultsAndGoOnToTheNextIntro) {
 
   pair.Join.Display.Clear();
   pair.Tick();
-  const TextCall* other = pair.Join.Display.Canvas.Find("P2 score:");
+  // On the joining side the host's scores are player 1's.
+  const TextCall* other = pair.Join.Display.Canvas.Find("P1 score:");
   ASSERT_NE(other, nullptr);
   EXPECT_NE(pair.Join.Display.Canvas.Find(std::to_string(host.Local().TotalScore)), nullptr);
 

@@ -56,9 +56,34 @@ TEST_F(DialogVideo, TheFontDrawsTheSymbolsPlayersPutInNames) {
   ASSERT_TRUE(window.Open());
   InContext in(window.Context());
   ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
-  // A tick, a star, an arrow, a box corner, a dash and a few letters beyond ASCII.
-  for (const ImWchar c : {0x2713, 0x2605, 0x2192, 0x250C, 0x2014, 0x00E9, 0x03A9, 0x0416})
+  // A tick, a star, an arrow, a box corner, a dash, the euro and a few letters beyond ASCII.
+  for (const ImWchar c : {0x2713, 0x2605, 0x2192, 0x250C, 0x2014, 0x20AC, 0x00E9, 0x03A9, 0x0416})
     EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << int(c) << " would show as '?'";
+}
+
+// A chat line wider than the log goes on below; none is cut at the edge.
+TEST_F(DialogVideo, ALogLineWiderThanItsSpaceGoesOnBelow) {
+  DialogWindow window("Chat window", 300, 200, WindowKind::Normal);
+  ASSERT_TRUE(window.Open());
+  const std::string words = "Anna > the enemies come from the left, watch the bridge and the forest on the right";
+  const std::string word(120, 'x');
+  struct Case {
+    std::string Text;
+    int Lines;
+  };
+  for (const Case& c : {Case{"Bert > hi", 1}, Case{words, 4}, Case{"Bert > " + word, 5}}) {
+    window.BeginFrame(300, 200);
+    ImGui::BeginChild("##log", ImVec2(120, 180));
+    LogLine(c.Text);
+    const ImVec2 size = ImGui::GetItemRectSize();
+    ImGui::EndChild();
+    window.EndFrame();
+    EXPECT_LE(size.x, 120) << c.Text;
+    EXPECT_GE(size.y, float(c.Lines) * ImGui::GetFontSize()) << c.Text;
+    if (c.Lines == 1) {
+      EXPECT_LT(size.y, 2 * ImGui::GetFontSize());
+    }
+  }
 }
 
 TEST_F(DialogVideo, WhatABoxUncoversOfTheGameWindowIsPaintedAgain) {

@@ -148,14 +148,15 @@ void ChatWindow::Paint() {
     focusField_ = true;
   }
 
-  // The log, oldest line first, kept scrolled to the newest.
+  // The log, oldest line first, kept scrolled to the newest; a long line goes
+  // on below rather than past the window's edge.
   const Rect memo{0, PanelHeight, w, h - PanelHeight};
   TextBox(memo);
   ImGui::SetCursorScreenPos(ImVec2(memo.X + 2, memo.Y + 2));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(255, 255, 255, 255));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2, 1));
   ImGui::BeginChild("##memo1", ImVec2(memo.W - 4, memo.H - 4), false, ImGuiWindowFlags_AlwaysUseWindowPadding);
-  for (const std::string& line : chat.Memo1()) ImGui::TextUnformatted(line.c_str(), line.c_str() + line.size());
+  for (const std::string& line : chat.Memo1()) LogLine(line);
   if (chat.Memo1().size() != linesShown_) ImGui::SetScrollHereY(1.0f);
   linesShown_ = chat.Memo1().size();
   ImGui::EndChild();

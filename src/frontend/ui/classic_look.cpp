@@ -112,10 +112,11 @@ void ApplyClassicLook(float scale) {
   config.FontDataOwnedByAtlas = false;  // the font lives in the program
   config.OversampleH = 1;
   config.PixelSnapH = true;
-  // Latin, Greek and Cyrillic names can be typed and shown, and the arrows,
-  // shapes, symbols and dingbats (a tick, a star) players put in names.
-  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0370, 0x04FF, 0x2010, 0x205E, 0x2190, 0x21FF,
-                                   0x2500, 0x27BF, 0};
+  // Latin, Greek and Cyrillic names can be typed and shown, the currency
+  // signs (the euro among them), and the arrows, shapes, symbols and dingbats
+  // (a tick, a star) players put in names and chat lines.
+  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0370, 0x04FF, 0x2010, 0x205E, 0x20A0, 0x20CF,
+                                   0x2190, 0x21FF, 0x2500, 0x27BF, 0};
   ImFont* font = io.Fonts->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(embedded::DialogFont),
                                                 int(embedded::DialogFontSize), LineHeight * scale, &config, ranges);
   // Crisp at any scale: the glyphs are drawn at the scaled size, and are as
@@ -294,6 +295,12 @@ bool PickerKey(const char* id, const Rect& r, const std::string& caption, bool l
 }
 
 void MnemonicLabel(float x, float y, const std::string& caption) { DrawMnemonic(x, y, caption, Text); }
+
+void LogLine(const std::string& text) {
+  ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
+  ImGui::PopTextWrapPos();
+}
 
 void WrappedLabel(const Rect& r, const std::string& text) {
   std::string line;

@@ -51,6 +51,9 @@ bool PickerKey(const char* id, const Rect& r, const std::string& caption, bool l
 void MnemonicLabel(float x, float y, const std::string& caption);
 // Text broken at spaces into lines that fit the rectangle's width.
 void WrappedLabel(const Rect& r, const std::string& text);
+// One entry of a log in the space it is drawn in: a line wider than the
+// space goes on below, broken at a space or, in a long word, anywhere.
+void LogLine(const std::string& text);
 // A raised panel, and the etched line that separates a dialog's buttons.
 void Panel(const Rect& r);
 void EtchedLine(float x, float y, float w);
