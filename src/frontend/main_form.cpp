@@ -5,7 +5,7 @@
 namespace tl {
 
 MainForm::MainForm(Platform p, FrontEnd f)
-    : GameAssembly(p), registry_(f.Registry ? *f.Registry : noStore_), nameBox_(f.NameBox ? *f.NameBox : noBoxes_) {}
+    : GameAssembly(p), registry_(f.Registry ? *f.Registry : noStore_), nameBox_(f.NameBox ? *f.NameBox : noBoxes_, Wire) {}
 
 void MainForm::FormCreate(const std::string& programDir, std::uint32_t seed) {
   HighScores.Read(registry_);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/input_box.h"
+#include "frontend/input_box_told.h"
 #include "frontend/play_type.h"
 #include "frontend/storage/high_scores.h"
 #include "frontend/storage/store.h"
@@ -42,7 +43,7 @@ class MainForm : public GameAssembly {
   NoStore noStore_;
   NoInputBox noBoxes_;
   Store& registry_;
-  InputBox& nameBox_;
+  InputBoxTold nameBox_;
 };
 
 }  // namespace tl

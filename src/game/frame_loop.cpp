@@ -7,6 +7,7 @@
 #include "game/player_command.h"
 #include "game/results_screen.h"
 #include "game/shots.h"
+#include "game/status_line.h"
 #include "game/tanks.h"
 #include "media/content/sprite_list.h"
 
@@ -215,6 +216,7 @@ void DXTimerTimer(Game& g) {
     PlayTick(g);
   else
     TitleTick(g);
+  PaintStatusLine(g);
   g.Display.Flip();
 }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game_state.h"
+
 namespace tl {
 
 // What happened in the game, as the rules report it, at the moment it
@@ -48,8 +50,17 @@ class GameEvents {
   virtual void PlayerOut(int /*slot*/) {}   // out of lives
   virtual void PlayerBack(int /*slot*/) {}  // plays again after being out
 
+  // The session: another player joined this side's game (the game is
+  // paused or not as they come).
+  virtual void PlayerJoined(bool /*paused*/) {}
+
   // The players' own doings.
   virtual void Paused(bool /*paused*/) {}
+  // A box on this side's screen holds its frame loop, its player away from
+  // the field for what the box asks; then the box is closed. Boxes may open
+  // inside boxes: each is closed in turn.
+  virtual void BoxOpened(Doing /*what*/) {}
+  virtual void BoxClosed() {}
   virtual void Taunted(int /*wave*/) {}
   virtual void ChatLine(const std::string& /*text*/) {}
 };

@@ -89,6 +89,11 @@ struct TPlayer {
   bool EngineRunning = false;  // steered this tick
 };
 
+// What holds a player of the other side away from the field: a box on their
+// screen stops their side's frame loop until it is closed.
+enum class Doing : std::uint8_t { Playing = 0, ChoosingName = 1, ReadingMessage = 2 };
+constexpr int DoingCodes = 3;
+
 struct TPoint {
   std::int32_t X = 0, Y = 0;
 };
@@ -145,6 +150,11 @@ struct GameState : TLevel {
   // ... with player 2 played by the computer: no one at the keyboard plays
   // player 2, whose keys do nothing.
   bool ComputerPartner = false;
+  // The other side's player as last heard of: their name, what holds them
+  // away from the field, and whether they paused the game.
+  std::string OtherPlayerName;
+  Doing OtherDoing = Doing::Playing;
+  bool PausedByOther = false;
   // The joining side began play before the host did: the host's start (the
   // players' tanks, the first enemies) is still to come.
   bool HostStartAwaited = false;

@@ -15,13 +15,6 @@ std::int32_t StartX(std::int32_t slot) { return slot == 0 ? 200 : 400; }
 
 int OtherSlot(int slot) { return slot == 0 ? 1 : 0; }
 
-// A player's own tank comes back as a fresh small tank on its start line.
-// Its mine count and the engine are left alone.
-void PutTankBack(Game& g, int slot) {
-  EnterTank(g.S.Tanks[std::size_t(slot)], KindSmall, StartX(slot), 440, StartingValues[KindSmall], false, DirUp);
-  g.Events.PlayerTankEntered(slot);
-}
-
 // Back to the title screen once a game is over.
 void BackToTitle(Game& g) {
   GameState& s = g.S;
@@ -53,6 +46,12 @@ void OutOfLives(Game& g, int slot) {
 }
 
 }  // namespace
+
+// Its mine count and the engine are left alone.
+void PutTankBack(Game& g, int slot) {
+  EnterTank(g.S.Tanks[std::size_t(slot)], KindSmall, StartX(slot), 440, StartingValues[KindSmall], false, DirUp);
+  g.Events.PlayerTankEntered(slot);
+}
 
 void PlacePlayerTank(Game& g, int slot, int x, int y) {
   if (!g.Authoritative()) return;

@@ -6,6 +6,9 @@ struct Game;
 // Each rule here is written once, for the player of a slot played on this
 // side: this side's own player, and the second player at this computer.
 
+// A player's own tank comes back as a fresh small tank on its start line,
+// and the other side is told (either side).
+void PutTankBack(Game& g, int slot);
 // A player tank enters at (x, y), facing up (the deciding side only).
 void PlacePlayerTank(Game& g, int slot, int x, int y);
 // The player's tank has been destroyed: a life is lost; with the last one

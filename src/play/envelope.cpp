@@ -86,6 +86,32 @@ std::optional<Envelope> ReadEnvelope(const std::uint8_t* data, std::size_t size)
   return e;
 }
 
+std::int32_t FieldReader::Fail() {
+  failed_ = true;
+  rest_ = {};
+  return 0;
+}
+
+std::int32_t FieldReader::Next() {
+  const std::size_t end = rest_.find(';');
+  if (failed_ || end == std::string_view::npos || end == 0) return Fail();
+  std::int32_t value = 0;
+  const auto [ptr, ec] = std::from_chars(rest_.data(), rest_.data() + end, value);
+  if (ec != std::errc{} || ptr != rest_.data() + end) return Fail();
+  rest_.remove_prefix(end + 1);
+  return value;
+}
+
+std::string_view FieldReader::Take(std::size_t n) {
+  if (failed_ || n > rest_.size()) {
+    Fail();
+    return {};
+  }
+  const std::string_view bytes = rest_.substr(0, n);
+  rest_.remove_prefix(n);
+  return bytes;
+}
+
 std::int32_t MessageField(std::string_view text, int n) {
   constexpr std::int32_t Malformed = 7;
   if (text.empty()) return Malformed;

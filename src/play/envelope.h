@@ -31,6 +31,28 @@ struct Envelope {
 // filler after the text is never looked at.
 std::optional<Envelope> ReadEnvelope(const std::uint8_t* data, std::size_t size);
 
+// The fields of a text read one after the other, as the messages added to
+// the protocol read them: each must be there, a whole 32-bit decimal followed
+// by ";". A field that is not fails the reading, which stays failed; the
+// caller looks once, at the end.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view text) : rest_(text) {}
+  std::int32_t Next();
+  // The next n bytes as they are.
+  std::string_view Take(std::size_t n);
+  bool Failed() const { return failed_; }
+  bool AtEnd() const { return rest_.empty(); }
+  // What was read is refused after all (a value outside its range, say).
+  void Refuse() { Fail(); }
+
+ private:
+  std::int32_t Fail();
+
+  std::string_view rest_;
+  bool failed_ = false;
+};
+
 // Field n (from 0) of a text of ";"-terminated decimals. The fallbacks belong to
 // the protocol: a field beyond the text reads as field 0; a field that would
 // start at the text's last character, or is not a 32-bit integer, reads as 7.

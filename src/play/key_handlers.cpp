@@ -25,8 +25,10 @@ void EscapeKey(Game& g) {
   g.Flow.CloseMainWindow();
 }
 
-// Paused is the frame timer switched off. Both sides are told, whatever the mode.
+// Paused is the frame timer switched off. Both sides are told, whatever the
+// mode. Pausing or going on, this side's player is the one who did it.
 void PauseKey(Game& g) {
+  g.S.PausedByOther = false;
   if (g.DXTimer.Enabled()) {
     g.Events.Paused(true);
     PauseGame(g);

@@ -7,12 +7,14 @@
 #include "game/power_ups.h"
 #include "game/shots.h"
 #include "game/sounds.h"
+#include "game/status_line.h"
 #include "game/tank_kinds.h"
 #include "game/tanks.h"
 #include "levels/game_flow.h"
 #include "levels/players.h"
 #include "play/pause.h"
 #include "play/protocol.h"
+#include "play/snapshot.h"
 
 namespace tl {
 
@@ -120,11 +122,19 @@ class Receiver {
     g_.Sound.Play(m.Wave);
   }
 
+  // The other side paused the game, or it goes on; the pause is told on the
+  // still picture, the frame loop being stopped.
   void operator()(const msg::Pause& m) {
-    if (m.Paused == 1)
+    if (m.Paused == 1) {
+      const bool running = g_.DXTimer.Enabled();
       PauseGame(g_);
-    else
+      s_.OtherPlayerName = from_;
+      s_.PausedByOther = true;
+      if (running) ShowStatusNow(g_);
+    } else {
+      s_.PausedByOther = false;
       ResumeGame(g_);
+    }
   }
 
   // A chat line is shown as it came, semicolons and all.
@@ -134,6 +144,22 @@ class Receiver {
   }
 
   void operator()(const msg::PlayerBack& m) { MarkPlayerBack(g_, m.Player); }
+
+  void operator()(const msg::Snapshot& m) {
+    if (s_.SinglePlayer || s_.IsHost) return;
+    s_.OtherPlayerName = from_;
+    JoinFromSnapshot(g_, m);
+    if (s_.PausedByOther) ShowStatusNow(g_);
+  }
+
+  // A box on the other side's screen: their tank stands still meanwhile, and
+  // their side tells again how it moves when they are back.
+  void operator()(const msg::PlayerDoing& m) {
+    if (PlayedHere(s_, m.Player)) return;
+    s_.OtherPlayerName = from_;
+    s_.OtherDoing = Doing(m.Doing);
+    if (s_.OtherDoing != Doing::Playing) s_.OtherPlayerMoving = false;
+  }
 
   // Only the joining side plays the host's files; the host keeps its own.
   void operator()(const msg::LevelFile& m) {

@@ -6,6 +6,7 @@
 #include "media/sound_list.h"
 #include "play/level_travel.h"
 #include "play/protocol.h"
+#include "play/snapshot.h"
 
 namespace tl {
 
@@ -150,6 +151,34 @@ void Messenger::PlayerOut(int slot) {
 
 void Messenger::PlayerBack(int slot) {
   if (TwoPlayer()) Send(msg::PlayerBack{slot});
+}
+
+// The player who joined gets the game as it stands: the file of the level
+// the next load reads (the one shown, or on the results the next), then the
+// field. A game not yet begun needs neither file nor field, but the player
+// learns which slot is theirs.
+void Messenger::PlayerJoined(bool paused) {
+  if (!Host()) return;
+  const bool begun = s_.ShowResults || s_.GameOver || s_.LevelIntro || s_.Playing;
+  if (begun) SendLevelFile(s_.LevelNumber);
+  Send(TakeSnapshot(s_, paused));
+}
+
+// The other side hears what holds this side's player away from the field;
+// from boxes one inside the other only the first and the last close.
+void Messenger::BoxOpened(Doing what) {
+  if (boxesOpen_++ == 0 && TwoPlayer()) Send(msg::PlayerDoing{s_.LocalPlayer, std::int32_t(what)});
+}
+
+// Back at the field: the other side learns where this side's tank stands,
+// and whether it is on the move, for it stood still there meanwhile.
+void Messenger::BoxClosed() {
+  if (boxesOpen_ == 0 || --boxesOpen_ > 0 || !TwoPlayer()) return;
+  const int own = s_.LocalPlayer;
+  Send(msg::PlayerDoing{own, std::int32_t(Doing::Playing)});
+  if (!LevelInPlay(s_) || !s_.Tanks[std::size_t(own)].Alive || s_.Local().Out) return;
+  SendTankMove(own);
+  if (s_.Local().EngineRunning) Send(msg::EngineOn{own});
 }
 
 // Pause, resume and chat go out in every mode; without a session they reach no one.

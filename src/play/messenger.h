@@ -37,7 +37,10 @@ class Messenger : public GameEvents {
   void Continued() override;
   void PlayerOut(int slot) override;
   void PlayerBack(int slot) override;
+  void PlayerJoined(bool paused) override;
   void Paused(bool paused) override;
+  void BoxOpened(Doing what) override;
+  void BoxClosed() override;
   void Taunted(int wave) override;
   void ChatLine(const std::string& text) override;
 
@@ -53,6 +56,7 @@ class Messenger : public GameEvents {
 
   const GameState& s_;
   Session& net_;
+  int boxesOpen_ = 0;  // on this side's screen, one inside the other
 };
 
 }  // namespace tl

@@ -21,8 +21,8 @@ enum MessageType : std::int32_t {
   MsgBlockDestroyed = 7, MsgShotGone = 8, MsgPowerUpTaken = 9, MsgTankStep = 10, MsgNewGame = 12,
   MsgLevelWon = 14, MsgContinue = 15, MsgEngineOn = 16, MsgEngineOff = 17, MsgHomeDestroyed = 18,
   MsgLevelScores = 19, MsgPlayerOut = 20, MsgPlaySound = 21, MsgPause = 22, MsgChat = 23, MsgPlayerBack = 25,
-  // Added to the original protocol; a side that does not know it ignores it.
-  MsgLevelFile = 26,
+  // Added to the original protocol; a side that does not know one ignores it.
+  MsgLevelFile = 26, MsgSnapshot = 27, MsgPlayerDoing = 28,
 };
 
 // The values a field may take. A message with a field outside its range is
@@ -35,7 +35,19 @@ enum class Range : std::uint8_t {
   PowerUpSlot,  // 0..5
   Block,        // 0..BlockCount-1: the blocks of the map this side holds when the message arrives
   Wave,         // 0..12
+  PlayerSlot,   // 0..1
+  // How many records of a table a snapshot holds: at most the table's size.
+  TankCount,     // 0..12
+  ShotCount,     // 0..12
+  PowerUpCount,  // 0..6
+  MapSize,       // 0..401
+  TextBytes,     // 0..MaxSnapshotTextBytes
+  Doing,         // the codes of enum Doing
 };
+
+// The longest level name and difficulty text a snapshot carries; the host
+// cuts longer ones, and a snapshot that claims more is refused.
+inline constexpr std::int32_t MaxSnapshotTextBytes = 255;
 
 // This side's state that the ranges depending on it are read against.
 struct DecodeLimits {
@@ -269,6 +281,105 @@ struct PlayerBack {
   bool operator==(const PlayerBack&) const = default;
 };
 
+// What the player of a slot does away from the field while a box holds their
+// side's frame loop (enum Doing), or that they are back at play.
+struct PlayerDoing {
+  static constexpr MessageType Type = MsgPlayerDoing;
+  std::int32_t Player = 0, Doing = 0;
+  static constexpr Layout<PlayerDoing, 2> Fields() {
+    return {{{&PlayerDoing::Player, Range::PlayerSlot}, {&PlayerDoing::Doing, Range::Doing}}};
+  }
+  bool operator==(const PlayerDoing&) const = default;
+};
+
+// A snapshot's records: what it holds of each table, in its order on the wire.
+struct FieldTank {
+  std::int32_t Slot = 0, Kind = 0, X = 0, Y = 0, Width = 0, Height = 0, Armour = 0, Speed = 0, ShotSpeed = 0,
+               AmmoKind = 0, Dir = 0, CarriesPowerUp = 0, Terrain = 0;
+  static constexpr Layout<FieldTank, 13> Fields() {
+    return {{{&FieldTank::Slot, Range::TankSlot}, {&FieldTank::Kind}, {&FieldTank::X}, {&FieldTank::Y},
+             {&FieldTank::Width}, {&FieldTank::Height}, {&FieldTank::Armour}, {&FieldTank::Speed},
+             {&FieldTank::ShotSpeed}, {&FieldTank::AmmoKind}, {&FieldTank::Dir}, {&FieldTank::CarriesPowerUp},
+             {&FieldTank::Terrain}}};
+  }
+  bool operator==(const FieldTank&) const = default;
+};
+
+struct FieldShot {
+  std::int32_t Shot = 0, Owner = 0, X = 0, Y = 0, Speed = 0, Kind = 0, Dir = 0, FromEnemy = 0;
+  static constexpr Layout<FieldShot, 8> Fields() {
+    return {{{&FieldShot::Shot, Range::ShotSlot}, {&FieldShot::Owner, Range::TankSlot}, {&FieldShot::X},
+             {&FieldShot::Y}, {&FieldShot::Speed}, {&FieldShot::Kind}, {&FieldShot::Dir}, {&FieldShot::FromEnemy}}};
+  }
+  bool operator==(const FieldShot&) const = default;
+};
+
+struct FieldPowerUp {
+  std::int32_t PowerUp = 0, Kind = 0, X = 0, Y = 0, SecondsLeft = 0, Visible = 0;
+  static constexpr Layout<FieldPowerUp, 6> Fields() {
+    return {{{&FieldPowerUp::PowerUp, Range::PowerUpSlot}, {&FieldPowerUp::Kind}, {&FieldPowerUp::X},
+             {&FieldPowerUp::Y}, {&FieldPowerUp::SecondsLeft}, {&FieldPowerUp::Visible}}};
+  }
+  bool operator==(const FieldPowerUp&) const = default;
+};
+
+// Every block of the map in its place in the table, present or not.
+struct FieldBlock {
+  std::int32_t Kind = 0, X = 0, Y = 0, Width = 0, Height = 0, Strength = 0, Present = 0;
+  static constexpr Layout<FieldBlock, 7> Fields() {
+    return {{{&FieldBlock::Kind}, {&FieldBlock::X}, {&FieldBlock::Y}, {&FieldBlock::Width}, {&FieldBlock::Height},
+             {&FieldBlock::Strength}, {&FieldBlock::Present}}};
+  }
+  bool operator==(const FieldBlock&) const = default;
+};
+
+// The screen, the level and the host's player as the host has them. Flags
+// are 1 or 0.
+struct SnapshotHead {
+  std::int32_t YourSlot = 1, Paused = 0, ShowResults = 0, GameOver = 0, LevelIntro = 0, Playing = 0,
+               EnemiesEntered = 0, LevelNumber = 1, ResultsLevel = 0, IntroY = 0, LevelTime = 0, HomeShield = 0,
+               QuotaSmall = 0, QuotaLarge = 0, QuotaBauta = 0, QuotaFast = 0, QuotaSmart = 0, LevelSmall = 0,
+               LevelLarge = 0, LevelBauta = 0, LevelFast = 0, LevelSmart = 0, HostInGame = 0, HostSteering = 0,
+               HostLevelScore = 0, HostTotalScore = 0;
+  using H = SnapshotHead;
+  static constexpr Layout<SnapshotHead, 26> Fields() {
+    return {{{&H::YourSlot, Range::PlayerSlot}, {&H::Paused}, {&H::ShowResults}, {&H::GameOver}, {&H::LevelIntro},
+             {&H::Playing}, {&H::EnemiesEntered}, {&H::LevelNumber}, {&H::ResultsLevel}, {&H::IntroY},
+             {&H::LevelTime}, {&H::HomeShield}, {&H::QuotaSmall}, {&H::QuotaLarge}, {&H::QuotaBauta},
+             {&H::QuotaFast}, {&H::QuotaSmart}, {&H::LevelSmall}, {&H::LevelLarge}, {&H::LevelBauta},
+             {&H::LevelFast}, {&H::LevelSmart}, {&H::HostInGame}, {&H::HostSteering}, {&H::HostLevelScore},
+             {&H::HostTotalScore}}};
+  }
+  bool operator==(const SnapshotHead&) const = default;
+};
+
+// How many of each record follow, and the bytes of the two texts at the end.
+struct SnapshotSizes {
+  std::int32_t Tanks = 0, Shots = 0, PowerUps = 0, Blocks = 0, NameBytes = 0, DifficultyBytes = 0;
+  static constexpr Layout<SnapshotSizes, 6> Fields() {
+    return {{{&SnapshotSizes::Tanks, Range::TankCount}, {&SnapshotSizes::Shots, Range::ShotCount},
+             {&SnapshotSizes::PowerUps, Range::PowerUpCount}, {&SnapshotSizes::Blocks, Range::MapSize},
+             {&SnapshotSizes::NameBytes, Range::TextBytes}, {&SnapshotSizes::DifficultyBytes, Range::TextBytes}}};
+  }
+};
+
+// The host's game as it stands, for a player who joins in the middle of it:
+// the head, the sizes, the tanks on the field, the shots in flight, the
+// power-ups lying there, the whole map, then the level's name and difficulty
+// text as they are. Every field must be there and whole, every count within
+// its table, and the texts exactly as long as said; else the snapshot is
+// refused as a whole.
+struct Snapshot {
+  static constexpr MessageType Type = MsgSnapshot;
+  SnapshotHead Head;
+  std::vector<FieldTank> Tanks;
+  std::vector<FieldShot> Shots;
+  std::vector<FieldPowerUp> PowerUps;
+  std::vector<FieldBlock> Blocks;
+  std::string LevelName, DifficultyText;
+  bool operator==(const Snapshot&) const = default;
+};
+
 }  // namespace msg
 
 // Any message the game takes.
@@ -276,7 +387,7 @@ using Message = std::variant<msg::TankMove, msg::TankSpawn, msg::ShotFired, msg:
                              msg::BlockDestroyed, msg::ShotGone, msg::PowerUpTaken, msg::TankStep, msg::NewGame,
                              msg::LevelWon, msg::Continue, msg::EngineOn, msg::EngineOff, msg::HomeDestroyed,
                              msg::LevelScores, msg::PlayerOut, msg::PlaySound, msg::Pause, msg::Chat, msg::PlayerBack,
-                             msg::LevelFile>;
+                             msg::LevelFile, msg::Snapshot, msg::PlayerDoing>;
 
 // A record's text: each field in its order.
 template <class R>
@@ -305,6 +416,10 @@ template <>
 std::string EncodeText(const msg::LevelFile& r);
 template <>
 std::optional<msg::LevelFile> DecodeText(std::string_view text, const DecodeLimits& limits);
+template <>
+std::string EncodeText(const msg::Snapshot& r);
+template <>
+std::optional<msg::Snapshot> DecodeText(std::string_view text, const DecodeLimits& limits);
 
 // The whole block for the session: the envelope round the record's text.
 template <class R>

@@ -27,11 +27,29 @@ void StartPartnerHere(Game& g) {
   g.S.ComputerPartner = true;
 }
 
-void OtherPlayerJoined(Game& g, const std::string& name) { g.Boxes.ShowMessage(name + " is ready!"); }
+namespace {
+
+// Nothing is known of a player who has just come or gone.
+void ForgetOtherPlayer(GameState& s, const std::string& name) {
+  s.OtherPlayerName = name;
+  s.OtherDoing = Doing::Playing;
+  s.PausedByOther = false;
+}
+
+}  // namespace
+
+// The player who joined is sent the game as it stands before the box holds
+// this side's frame loop.
+void OtherPlayerJoined(Game& g, const std::string& name) {
+  ForgetOtherPlayer(g.S, name);
+  g.Events.PlayerJoined(!g.DXTimer.Enabled());
+  g.Boxes.ShowMessage(name + " is ready!");
+}
 
 void OtherPlayerLeft(Game& g, const std::string& name) {
   // No word will come that it stopped: its tank stays where it was last reported.
   g.S.OtherPlayerMoving = false;
+  ForgetOtherPlayer(g.S, name);
   g.Boxes.ShowMessage(name + " left the game...");
 }
 

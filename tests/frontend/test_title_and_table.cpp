@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/players.h"
+#include "play/protocol.h"
 #include "play/two_player.h"
 #include "support/doubles.h"
 #include "support/front_end_doubles.h"
@@ -147,6 +148,17 @@ TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
   bare.S.Local().TotalScore = 700;
   EXPECT_FALSE(bare.G.Flow.OfferHighScore(0)) << "no box to ask with: no entry";
   EXPECT_EQ(bare.Form.HighScores.Entries[0], HighScoreTable::EmptyPlace());
+}
+
+// Over the network the other side hears that this side's player is choosing
+// a name while the box holds this side's frame loop.
+TEST(MainFormTable, TheOtherSideIsToldWhileTheNameIsChosen) {
+  FrontRig rig;
+  StartTwoPlayer(rig.R.G, true);
+  rig.R.S.Local().TotalScore = 700;
+  rig.Boxes.Ok("Bo");
+  EXPECT_TRUE(rig.R.G.Flow.OfferHighScore(0));
+  EXPECT_EQ(rig.R.Net.Sent, (std::vector<test::SentMessage>{{MsgPlayerDoing, "0;1;"}, {MsgPlayerDoing, "0;0;"}}));
 }
 
 TEST(MainFormTable, AGameOverTakesTheNameFirstThenShowsTheTitleWithTheEntry) {

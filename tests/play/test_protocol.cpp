@@ -2,6 +2,7 @@
 // text, and decoded back; fields outside their ranges; the field rule.
 #include <gtest/gtest.h>
 
+#include "game/game_state.h"
 #include "play/protocol.h"
 
 namespace tl::test {
@@ -20,6 +21,28 @@ std::optional<Message> DecodeBlock(const std::vector<std::uint8_t>& block, std::
 std::optional<Message> Received(std::int32_t type, const std::string& text, std::int32_t blockCount = 10) {
   return DecodeBlock(BuildEnvelope(type, text), blockCount);
 }
+
+// A snapshot of a level in play: two tanks, a shot, a power-up, two blocks
+// (the second broken), and the level's texts at the end.
+msg::Snapshot SmallSnapshot() {
+  msg::Snapshot m;
+  m.Head = {1, 0, 0, 0, 0, 1, 1, 3, 3, 149, 42, 0, 2, 1, 0, 0, 1, 4, 2, 1, 0, 1, 1, 1, 118, 950};
+  m.Tanks = {{0, 1, 200, 380, 40, 40, 4, 2, 5, 0, 2, 0, 0}, {7, 4, 320, 96, 40, 40, 4, 2, 8, 3, 3, 1, 7}};
+  m.Shots = {{7, 7, 335, 136, 8, 3, 3, 1}};
+  m.PowerUps = {{2, 5, 100, 50, 12, 0}};
+  m.Blocks = {{0, 40, 200, 40, 40, 4, 1}, {3, 480, 240, 20, 20, 0, 0}};
+  m.LevelName = "Bridge; Too Far";
+  m.DifficultyText = "Hard";
+  return m;
+}
+const std::string SmallSnapshotText =
+    "1;0;0;0;0;1;1;3;3;149;42;0;2;1;0;0;1;4;2;1;0;1;1;1;118;950;"  // the head
+    "2;1;1;2;15;4;"                                              // the sizes
+    "0;1;200;380;40;40;4;2;5;0;2;0;0;7;4;320;96;40;40;4;2;8;3;3;1;7;"
+    "7;7;335;136;8;3;3;1;"
+    "2;5;100;50;12;0;"
+    "0;40;200;40;40;4;1;3;480;240;20;20;0;0;"
+    "Bridge; Too FarHard";
 
 struct WireCase {
   Message Record;
@@ -55,6 +78,10 @@ TEST(Protocol, EveryRecordGoesOutAsItsTextAndComesBackWhole) {
       {msg::PlayerBack{0}, 25, "0;"},
       {msg::LevelFile{7, "[LevelInfo]\r\nName=A;B\r\n"}, 26, "7;[LevelInfo]\r\nName=A;B\r\n"},
       {msg::LevelFile{1, ""}, 26, "1;"},
+      {SmallSnapshot(), 27, SmallSnapshotText},
+      {msg::Snapshot{}, 27, "1;0;0;0;0;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;"},
+      {msg::PlayerDoing{1, 1}, 28, "1;1;"},
+      {msg::PlayerDoing{0, 0}, 28, "0;0;"},
   };
   for (const WireCase& c : cases) {
     const std::vector<std::uint8_t> block = EncodeAny(c.Record);
@@ -94,11 +121,83 @@ TEST(Protocol, AFieldOutsideItsRangeDropsTheMessage) {
       {MsgPlayerOut, "-3;", true},                {MsgPlayerBack, "7;", true},
       {MsgPause, "x;", true},                    {MsgPlaySound, "0;-70000;99999;", true},
       {MsgLevelFile, "", true},                  {MsgLevelFile, "x", true},
+      // A player's slot 0..1, and what holds them: 0..2.
+      {MsgPlayerDoing, "1;2;", true},             {MsgPlayerDoing, "2;1;", false},
+      {MsgPlayerDoing, "-1;0;", false},           {MsgPlayerDoing, "0;3;", false},
       // Types the game does not use.
       {1, "0;", false}, {2, "0;", false}, {11, "0;", false}, {13, "0;", false}, {24, "0;", false},
-      {27, "0;", false}, {-15, "0;", false},
+      {29, "0;", false}, {-15, "0;", false},
   };
   for (const Case& c : cases) EXPECT_EQ(Received(c.Type, c.Text).has_value(), c.Kept) << c.Type << " " << c.Text;
+}
+
+// A snapshot is read whole or not at all: every field there and whole,
+// every count within its table, every slot within it, and the texts exactly
+// as long as said.
+TEST(Protocol, ASnapshotLargerThanTheTablesOrNotWholeIsRefused) {
+  const std::string& ok = SmallSnapshotText;
+  const std::size_t sizes = ok.find("2;1;1;2;15;4;");
+  const auto withSizes = [&](const std::string& counts) { return ok.substr(0, sizes) + counts + ok.substr(sizes + 13); };
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = ok;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  // Counts past the tables, with records enough to fill them.
+  std::string thirteenTanks = ok.substr(0, sizes) + "13;0;0;0;0;0;";
+  for (int i = 0; i < 13; ++i) thirteenTanks += "2;1;0;0;40;40;1;2;5;0;0;0;0;";
+  std::string map402 = ok.substr(0, sizes) + "0;0;0;402;0;0;";
+  for (int i = 0; i < 402; ++i) map402 += "0;0;0;40;40;4;1;";
+  std::string map401 = ok.substr(0, sizes) + "0;0;0;401;0;0;";
+  for (int i = 0; i < 401; ++i) map401 += "0;0;0;40;40;4;1;";
+  struct Case {
+    const char* What;
+    std::string Text;
+    bool Kept;
+  };
+  const Case cases[] = {
+      {"whole", ok, true},
+      {"a full map", map401, true},
+      {"thirteen tanks", thirteenTanks, false},
+      {"402 blocks", map402, false},
+      {"thirteen shots", withSizes("2;13;1;2;15;4;"), false},
+      {"seven power-ups", withSizes("2;1;7;2;15;4;"), false},
+      {"a count below 0", withSizes("-1;1;1;2;15;4;"), false},
+      {"a name longer than a snapshot carries", withSizes("2;1;1;2;256;4;"), false},
+      {"a name longer than the text", withSizes("2;1;1;2;15;40;"), false},
+      {"bytes after the texts", ok + "x", false},
+      {"the texts cut short", ok.substr(0, ok.size() - 1), false},
+      {"a tank slot 12", replaced("7;4;320;96;", "12;4;320;96;"), false},
+      {"a shot's owner 12", replaced("7;7;335;136;", "7;12;335;136;"), false},
+      {"a power-up slot 6", replaced("2;5;100;50;", "6;5;100;50;"), false},
+      {"a slot of the player who joins 2", "2" + ok.substr(1), false},
+      {"a field not a number", replaced("149;", "1x9;"), false},
+      {"an empty field", replaced("149;", ";"), false},
+      {"a field past 32 bits", replaced("149;", "2147483648;"), false},
+      {"nothing", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Received(MsgSnapshot, c.Text).has_value(), c.Kept) << c.What;
+}
+
+// The largest snapshot the tables allow, with wild values in every field,
+// still goes in one message of the session.
+TEST(Protocol, TheLargestSnapshotFitsOneMessage) {
+  constexpr std::int32_t Wild = -2147483647;
+  msg::Snapshot m;
+  m.Head = {1, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild,
+            Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild};
+  m.Tanks.assign(TankSlots, {11, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild, Wild});
+  m.Shots.assign(ShotSlots, {11, 11, Wild, Wild, Wild, Wild, Wild, Wild});
+  m.PowerUps.assign(PowerUpSlots, {5, Wild, Wild, Wild, Wild, Wild});
+  m.Blocks.assign(MaxBlocks, {Wild, Wild, Wild, Wild, Wild, Wild, Wild});
+  m.LevelName = m.DifficultyText = std::string(5000, 'n');
+  const std::vector<std::uint8_t> block = Encode(m);
+  EXPECT_LE(block.size(), 60u * 1024);
+  const std::optional<Message> back = DecodeBlock(block);
+  ASSERT_TRUE(back);
+  const auto& got = std::get<msg::Snapshot>(*back);
+  EXPECT_EQ(got.LevelName.size(), std::size_t(MaxSnapshotTextBytes)) << "a long name is cut, not refused";
+  EXPECT_EQ(got.Blocks, m.Blocks);
 }
 
 TEST(Protocol, TheBlockRangeFollowsTheMapHeldNow) {

@@ -2,6 +2,7 @@
 // Recording doubles of the media layer: what the rules paint, play and show,
 // in order, and the keys and buttons a test holds.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,16 @@ class RecordingSound : public SoundList {
 class RecordingBoxes : public MessageBoxes {
  public:
   std::vector<std::string> Messages, Errors;
-  void ShowMessage(const std::string& t) override { Messages.push_back(t); }
-  void ShowError(const std::string& t) override { Errors.push_back(t); }
+  // What goes on elsewhere while a box is up and this side's loop waits.
+  std::function<void()> WhileUp;
+  void ShowMessage(const std::string& t) override {
+    Messages.push_back(t);
+    if (WhileUp) WhileUp();
+  }
+  void ShowError(const std::string& t) override {
+    Errors.push_back(t);
+    if (WhileUp) WhileUp();
+  }
 };
 
 // Keys and buttons held, as the input component will read them.

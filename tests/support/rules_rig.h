@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "play/boxes_told.h"
 #include "play/messenger.h"
 #include "support/level_rig.h"
 #include "support/wire_doubles.h"
@@ -16,7 +17,9 @@ struct RulesRig : GameParts {
   RecordingSession Net;
   Messenger Wire{S, Net};
   NotedWindows Flow;
-  Game G = GameOn(Flow, Wire);
+  // The boxes as the assembly shows them: the other side hears of each.
+  BoxesTold ToldBoxes{Boxes, Wire};
+  Game G = GameCore::GameOn(Display, Sound, Wire, Time, ToldBoxes, Flow);
 
   explicit RulesRig(const std::string& programDir = "./", std::uint32_t seed = 1);
   void Ticks(int n) { GameParts::Ticks(G, n); }

@@ -64,4 +64,17 @@ void SessionPair::JoinerLeaves(const std::string& joinerName) {
   OtherPlayerLeft(Host.G, joinerName);
 }
 
+void SessionPair::JoinerJoins(const std::string& joinerName) {
+  Deliver();
+  joinerHere_ = true;
+  OtherPlayerJoined(Host.G, joinerName);
+}
+
+void SessionPair::HostRejoins(const std::string& hostName) {
+  Deliver();
+  hostHere_ = true;
+  StartTwoPlayer(Host.G, false);
+  OtherPlayerJoined(Join.G, hostName);
+}
+
 }  // namespace tl::test

@@ -41,6 +41,13 @@ class SessionPair {
   // The joining side's program ends: what it had sent still arrives, then the
   // host hears that it left.
   void JoinerLeaves(const std::string& joinerName);
+  // A player joins the host's session on the joining side's copy (after it
+  // left, or as it first comes): what the host sent meanwhile reached no one,
+  // and the host hears of the player.
+  void JoinerJoins(const std::string& joinerName);
+  // The host's copy joins again the session that the joining side took over
+  // as host when it left.
+  void HostRejoins(const std::string& hostName);
 
  private:
   bool hostHere_ = true, joinerHere_ = true;

@@ -7,7 +7,10 @@
 namespace tl {
 
 GameAssembly::GameAssembly(Platform p)
-    : GameCore(p.Keys, p.SecondKeys), Wire(S, p.Net), G(GameOn(p.Display, p.Sound, Wire, p.Time, p.Boxes, *this)) {
+    : GameCore(p.Keys, p.SecondKeys),
+      Wire(S, p.Net),
+      Boxes(p.Boxes, Wire),
+      G(GameOn(p.Display, p.Sound, Wire, p.Time, Boxes, *this)) {
   Attach(G);
 }
 

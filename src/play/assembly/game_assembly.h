@@ -13,6 +13,7 @@
 #include "levels/level_flow.h"
 #include "media/keys.h"
 #include "media/machinery/dx_play.h"
+#include "play/boxes_told.h"
 #include "play/chat_form.h"
 #include "play/messenger.h"
 
@@ -41,6 +42,8 @@ class GameAssembly : public GameCore, public LevelFlow {
 
   // Tells the other player what happened here, in a two-player game.
   Messenger Wire;
+  // The platform's boxes; the other player hears while one is up.
+  BoxesTold Boxes;
   Game G;
   // The chat window, hidden until called up.
   TChatform Chatform;
