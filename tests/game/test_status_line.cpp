@@ -60,9 +60,9 @@ TEST(StatusLine, IsPaintedCentredAndLeavesTheCanvasFontAsItFoundIt) {
   const std::string line = "Bert is choosing a name";
   const std::int32_t x = (640 - 10 * std::int32_t(line.size())) / 2;
   EXPECT_EQ(texts[0].Text, line);
-  EXPECT_EQ(std::pair(texts[0].X, texts[0].Y), std::pair(x + 1, 25));
+  EXPECT_EQ(std::pair(texts[0].X, texts[0].Y), std::pair(x + 1, 21));
   EXPECT_EQ(texts[0].Font.Color, Black);
-  EXPECT_EQ(std::pair(texts[1].X, texts[1].Y), std::pair(x, 24));
+  EXPECT_EQ(std::pair(texts[1].X, texts[1].Y), std::pair(x, 20));
   EXPECT_EQ(texts[1].Font.Color, Rgb(255, 255, 0));
   EXPECT_EQ(texts[1].Font.Style, FontBold);
   EXPECT_EQ(rig.Display.Canvas.Font, left);
