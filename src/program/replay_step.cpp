@@ -96,7 +96,7 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
     form->HighScores.Read(none);
     return form;
   };
-  DemoPlayback demo(surface, sound ? static_cast<SoundList&>(*sound) : silence, boxes, programDir,
+  DemoPlayback demo(surface, sound ? static_cast<SoundList&>(*sound) : silence, onScreen ? &boxes : nullptr, programDir,
                     options.LevelsDir.value_or(programDir + "levels/"), mainWindow);
   Pace pace(onScreen);
   const Uint64 start = SDL_GetPerformanceCounter();
@@ -107,6 +107,12 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
     result.Error = e.what();
   }
   const double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+  if (result.ErrorBox) {
+    // Nobody was there to answer it: the box's text is what stopped the replay.
+    std::fprintf(stderr, "tamberlock: the replay stopped at line %d on an error box: %s\n", result.ErrorLine,
+                 result.Error.c_str());
+    return 1;
+  }
   if (!result.Error.empty()) {
     // As the simulator tells a script error, and in words in the box.
     std::fprintf(stderr, "{\"event\":\"script-error\",\"line\":%d,\"text\":%s}\n", result.ErrorLine,

@@ -229,7 +229,7 @@ void ExpectPlayedAgainToItsEnd(const std::string& recording, GameAssembly& game)
   test::QuietSurface screen;
   SilentSoundList quiet;
   test::QuietBoxes boxes;
-  DemoPlayback demo{screen, quiet, boxes, "./", "./levels/"};
+  DemoPlayback demo{screen, quiet, &boxes, "./", "./levels/"};
   std::istringstream in(recording);
   EXPECT_EQ(demo.Play(in, nullptr).FinalState, DemoResult::End::Same);
 }

@@ -26,6 +26,14 @@ void PrintingBoxes::ShowError(const std::string& text) {
   out_ << "{\"event\":\"error\",\"text\":" << JsonString(text) << "}\n";
 }
 
+void Simulator::Run(std::istream& script) {
+  std::string first;
+  if (!script_.ReadLine(script, first)) return;
+  if (first.rfind(RecordingHeader, 0) == 0) script_.SetLimits(RecordedGameLimits());
+  script_.Feed(std::move(first));
+  script_.Run(script);
+}
+
 Simulator::Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed, ScriptLimits limits)
     : sound_(out),
       net_(out),

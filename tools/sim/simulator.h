@@ -52,8 +52,9 @@ class Simulator {
  public:
   Simulator(std::ostream& out, const std::string& levelsDir, std::uint32_t seed, ScriptLimits limits = {});
 
-  // Runs a whole script; throws ScriptError with the line number set.
-  void Run(std::istream& script) { script_.Run(script); }
+  // Runs a whole script; throws ScriptError with the line number set. A
+  // recorded game (its first line tells) is held to the program's limits.
+  void Run(std::istream& script);
   // One line of a script.
   void Execute(const std::string& line) { script_.Execute(line); }
   int Line() const { return script_.Line(); }

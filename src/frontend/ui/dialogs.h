@@ -23,8 +23,9 @@ void RunPlayType(PlayType& dialog);
 
 enum class BoxIcon { Error, Information };
 
-// A message box in the look of the other dialogs: the icon, the text (one
-// line per "\n") and OK, as wide as its caption and its text need. Where no
+// A message box in the look of the other dialogs: the icon, the text (a new
+// line at each "\n", long lines wrapped) and OK, as wide as its caption and
+// its text need but never larger than the screen, in its middle. Where no
 // window can be made, SDL's own message box shows the text.
 void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon icon, const Owner& owner);
 

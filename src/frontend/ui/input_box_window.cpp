@@ -7,10 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "frontend/box_text.h"
 #include "frontend/letter_picker.h"
 #include "frontend/ui/classic_look.h"
 #include "frontend/ui/dialogs.h"
 #include "frontend/ui/modal_window.h"
+#include "media/sdl/desktop_hints.h"
 
 namespace tl::ui {
 
@@ -24,16 +26,6 @@ constexpr float Margin = 12, EditY = 30, EditHeight = 21, ButtonY = 66, ButtonGa
 constexpr float ButtonWidth = 75, ButtonHeight = 25;
 constexpr float KeyWidth = 18, KeyHeight = 20, PickerY = 60;
 constexpr float PickerHeight = KeyHeight * LetterPicker::Rows, PickerRoom = PickerHeight + 10;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t from = 0;;) {
-    const std::size_t end = text.find('\n', from);
-    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) return lines;
-    from = end + 1;
-  }
-}
 
 // The picker's keys; a click moves its cursor there. True when a key was clicked.
 bool DrawPicker(LetterPicker& picker, float width) {
@@ -171,10 +163,16 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
                              caption.c_str(), text.c_str(), owner.Window);
     return;
   }
-  const std::vector<std::string> lines = Lines(text);
   // Icon on the left, the lines beside it, OK centred below; as wide as the
-  // longest line or the caption needs.
-  constexpr float TextX = 56, Line = 13;
+  // longest line or the caption needs, and never more than the screen holds:
+  // a long text wraps, a longer one is cut.
+  constexpr float TextX = 56, Line = 13, Widest = 600, Frame = 80;
+  PixelSize room = UsableDesktop();
+  if (room.W <= 0 || room.H <= 0) room = {800, 600};
+  const float roomWidth = float(room.W) / window.Scale() - Frame, roomHeight = float(room.H) / window.Scale() - Frame;
+  const float textWidth = std::max(100.0f, std::min(Widest, roomWidth) - TextX - 2 * Margin);
+  const auto fitting = std::size_t(std::max(1.0f, (roomHeight - 2 * Margin - 23 - Margin) / Line));
+  const std::vector<std::string> lines = BoxLines(text, textWidth, fitting, TextWidth);
   const float textHeight = Line * float(lines.size());
   const float top = std::max(32.0f, textHeight) + 2 * Margin;
   float widest = 0;

@@ -2,13 +2,13 @@
 
 namespace tl {
 
-ScriptLimits RecordedGameLimits() {
-  ScriptLimits limits;
-  limits.RecordedGame = true;
-  // A message is at most 64 KiB, 128 KiB as hexadecimal.
-  limits.LineBytes = 1 << 20;
-  limits.QueuedDraws = 1 << 16;
-  return limits;
+void ReplayBoxes::ShowMessage(const std::string& text) {
+  if (watched_) watched_->ShowMessage(text);
+}
+
+void ReplayBoxes::ShowError(const std::string& text) {
+  if (watched_) watched_->ShowError(text);
+  else if (error_.empty()) error_ = text.empty() ? "an empty error box" : text;
 }
 
 namespace {
@@ -17,10 +17,11 @@ std::unique_ptr<GameAssembly> Make(const AssemblyMaker& make, const Platform& pl
 }
 }  // namespace
 
-DemoPlayback::DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& boxes, const std::string& programDir,
-                           const std::string& levelsDir, const AssemblyMaker& make)
-    : form_(Make(make, {display, sound, input_, net_, clock_, boxes, &input_.Second})),
-      script_(*form_, input_, clock_, dumps_, RecordedGameLimits()) {
+DemoPlayback::DemoPlayback(Surface& display, SoundList& sound, MessageBoxes* watched, const std::string& programDir,
+                           const std::string& levelsDir, const AssemblyMaker& make, const ScriptLimits& limits)
+    : boxes_(watched),
+      form_(Make(make, {display, sound, input_, net_, clock_, boxes_, &input_.Second})),
+      script_(*form_, input_, clock_, dumps_, limits) {
   script_.SetPace(this);
   // As the simulator starts: the window shown, the frame timer ticking from 0.
   form_->Create(programDir, 1);
@@ -28,10 +29,17 @@ DemoPlayback::DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& box
   form_->DXDrawInitialize();
 }
 
+// An error box nobody may answer stops the replay where it came up.
+bool DemoPlayback::BeforeTick(std::uint32_t now) {
+  return boxes_.Error().empty() && (!outer_ || outer_->BeforeTick(now));
+}
+
 void DemoPlayback::AfterTick(bool ticked) {
   if (ticked) ++frames_;
   if (outer_) outer_->AfterTick(ticked);
 }
+
+bool DemoPlayback::KeepGoing() { return boxes_.Error().empty() && (!outer_ || outer_->KeepGoing()); }
 
 DemoResult DemoPlayback::Play(std::istream& recording, ScriptPace* pace) {
   outer_ = pace;
@@ -50,13 +58,19 @@ DemoResult DemoPlayback::Play(std::istream& recording, ScriptPace* pace) {
         lastDump.pop_back();  // the line end
         dumps_.str({});
       }
+      if (!script_.KeepGoing()) break;
     }
   } catch (const ScriptError& e) {
     result.ErrorLine = script_.Line();
     result.Error = e.what();
   }
+  if (result.Error.empty() && !boxes_.Error().empty()) {
+    result.ErrorLine = script_.Line();
+    result.Error = boxes_.Error();
+    result.ErrorBox = true;
+  }
   result.Frames = frames_;
-  result.Stopped = script_.Stopped();
+  result.Stopped = script_.Stopped() && result.Error.empty();
   if (!end.empty() && result.Error.empty() && !result.Stopped)
     result.FinalState = end == lastDump ? DemoResult::End::Same : DemoResult::End::Different;
   return result;

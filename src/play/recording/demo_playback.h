@@ -5,13 +5,13 @@
 // only what a recording holds is taken, within bounds.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <istream>
+#include <memory>
 #include <sstream>
 #include <string>
 
-#include "play/recording/game_script.h"
 #include "play/assembly/game_assembly.h"
+#include "play/recording/game_script.h"
 
 namespace tl {
 
@@ -20,11 +20,24 @@ struct DemoResult {
   bool Stopped = false;      // stopped by the pace before the end
   int ErrorLine = 0;         // the recording's error: its line and text
   std::string Error;
+  bool ErrorBox = false;     // the error is an error box the game showed
   enum class End { Unknown, Same, Different } FinalState = End::Unknown;  // against the recording's "# end"
 };
 
-// The limits a recording played by the program is held to.
-ScriptLimits RecordedGameLimits();
+// The game's boxes during a replay: shown where someone watches. Played as
+// fast as it goes nobody does: no box waits, and the first error box ends
+// the replay with its text.
+class ReplayBoxes : public MessageBoxes {
+ public:
+  explicit ReplayBoxes(MessageBoxes* watched) : watched_(watched) {}
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  const std::string& Error() const { return error_; }
+
+ private:
+  MessageBoxes* watched_;
+  std::string error_;
+};
 
 // Puts together the game a recording plays on: the program's own paints the
 // title with the player's table around it. Without one, the bare game.
@@ -32,20 +45,24 @@ using AssemblyMaker = std::function<std::unique_ptr<GameAssembly>(const Platform
 
 class DemoPlayback : private ScriptPace {
  public:
-  DemoPlayback(Surface& display, SoundList& sound, MessageBoxes& boxes, const std::string& programDir,
-               const std::string& levelsDir, const AssemblyMaker& make = {});
+  // watched: where the game's boxes are shown; none when played as fast as it goes.
+  DemoPlayback(Surface& display, SoundList& sound, MessageBoxes* watched, const std::string& programDir,
+               const std::string& levelsDir, const AssemblyMaker& make = {},
+               const ScriptLimits& limits = RecordedGameLimits());
   GameAssembly& Form() { return *form_; }
 
   // Plays the recording to its end; pace (or none) is asked before each tick.
   DemoResult Play(std::istream& recording, ScriptPace* pace);
 
  private:
-  bool BeforeTick(std::uint32_t now) override { return !outer_ || outer_->BeforeTick(now); }
+  bool BeforeTick(std::uint32_t now) override;
   void AfterTick(bool ticked) override;
+  bool KeepGoing() override;
 
   ScriptInput input_;
   ManualClock clock_;
   NoSession net_;
+  ReplayBoxes boxes_;
   std::unique_ptr<GameAssembly> form_;
   std::ostringstream dumps_;
   GameScript script_;

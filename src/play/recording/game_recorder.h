@@ -31,9 +31,6 @@ class RecordingSink {
   virtual void Write(const std::string& lines) = 0;
 };
 
-// The first line of every recorded game: how a file shows that it is one.
-inline constexpr const char* RecordingHeader = "# Tamberlock recorded game";
-
 // The keyboard and joystick as the game reads them, passed through; the
 // recorder takes each reading.
 class RecordedInput : public InputSource {

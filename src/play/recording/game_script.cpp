@@ -1,11 +1,11 @@
 #include "play/recording/game_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 #include <vector>
 
 #include "game/state_fields.h"
+#include "play/recording/script_words.h"
 #include "play/recording/state_json.h"
 #include "game/enemies.h"
 #include "game/frame_loop.h"
@@ -59,65 +59,8 @@ constexpr NamedKey Keys[] = {
 Key KeyNamed(const std::string& name) {
   for (const NamedKey& k : Keys)
     if (name == k.Name) return k.K;
-  throw ScriptError("unknown key '" + name + "'");
+  throw ScriptError("unknown key " + Quoted(name));
 }
-
-std::int64_t Number(const std::string& word, std::int64_t low = std::numeric_limits<std::int32_t>::min(),
-                    std::int64_t high = std::numeric_limits<std::int32_t>::max()) {
-  std::int64_t v = 0;
-  const char* end = word.data() + word.size();
-  auto [p, ec] = std::from_chars(word.data(), end, v);
-  if (word.empty() || ec != std::errc() || p != end) throw ScriptError("'" + word + "' is not a number");
-  if (v < low || v > high)
-    throw ScriptError("'" + word + "' is out of range " + std::to_string(low) + ".." + std::to_string(high));
-  return v;
-}
-
-constexpr std::int64_t MaxUint32 = std::numeric_limits<std::uint32_t>::max();
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-// Bytes written as pairs of hexadecimal digits.
-std::string FromHex(const std::string& hex) {
-  const auto digit = [&](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    throw ScriptError("'" + hex + "' is not hexadecimal");
-  };
-  if (hex.size() % 2 != 0) throw ScriptError("'" + hex + "' is not whole bytes of hexadecimal");
-  std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1]));
-  return bytes;
-}
-
-// Sets one field found by name through a visitor; false when no field has that name.
-struct Setter {
-  const std::string& name;
-  const std::string& value;
-  bool found = false;
-  void operator()(const char* field, bool& v) {
-    if (name != field) return;
-    found = true;
-    if (value == "true" || value == "1") v = true;
-    else if (value == "false" || value == "0") v = false;
-    else throw ScriptError("'" + value + "' is not a boolean");
-  }
-  void operator()(const char* field, std::int32_t& v) {
-    if (name == field) found = true, v = static_cast<std::int32_t>(Number(value));
-  }
-  void operator()(const char* field, std::uint8_t& v) {
-    if (name == field) found = true, v = static_cast<std::uint8_t>(Number(value, 0, 255));
-  }
-  void operator()(const char* field, std::string& v) {
-    if (name == field) found = true, v = value;
-  }
-};
 
 }  // namespace
 
@@ -127,11 +70,21 @@ const char* ScriptKeyName(Key key) {
   return nullptr;
 }
 
+ScriptLimits RecordedGameLimits() {
+  ScriptLimits limits;
+  limits.RecordedGame = true;
+  limits.LineBytes = 1 << 20;
+  limits.Words = 1 << 17;
+  limits.QueuedDraws = 1 << 16;
+  limits.TicksPerLine = 1 << 20;
+  limits.Ticks = 1 << 22;
+  return limits;
+}
+
 GameScript::GameScript(GameAssembly& form, ScriptInput& input, ManualClock& clock, std::ostream& out, ScriptLimits limits)
     : form_(form), input_(input), clock_(clock), out_(out), limits_(limits) {}
 
 bool GameScript::ReadLine(std::istream& in, std::string& line) {
-  if (limits_.LineBytes == std::numeric_limits<std::size_t>::max()) return bool(std::getline(in, line));
   line.clear();
   std::streambuf* buf = in.rdbuf();
   for (int c = buf->sbumpc();; c = buf->sbumpc()) {
@@ -147,7 +100,10 @@ bool GameScript::ReadLine(std::istream& in, std::string& line) {
 
 void GameScript::Run(std::istream& script) {
   std::string line;
-  while (!stopped_ && ReadLine(script, line)) Feed(std::move(line));
+  while (!stopped_ && ReadLine(script, line)) {
+    Feed(std::move(line));
+    KeepGoing();
+  }
 }
 
 void GameScript::Feed(std::string line) {
@@ -156,13 +112,20 @@ void GameScript::Feed(std::string line) {
   Execute(line);
 }
 
-void GameScript::CountTick() {
-  if (++ticks_ > limits_.Ticks) throw ScriptError("more than " + std::to_string(limits_.Ticks) + " ticks");
+bool GameScript::KeepGoing() {
+  if (!stopped_ && pace_ && !pace_->KeepGoing()) stopped_ = true;
+  return !stopped_;
+}
+
+// The ticks a line asks for count whether or not they run: the whole work
+// of a script is bounded before it is done.
+void GameScript::CountTicks(std::int64_t n) {
+  if (std::uint64_t(n) > limits_.Ticks - std::min(ticks_, limits_.Ticks))
+    throw ScriptError("more than " + std::to_string(limits_.Ticks) + " ticks");
+  ticks_ += std::uint64_t(n);
 }
 
 void GameScript::Tick() {
-  if (!form_.DXTimer.Enabled()) return;
-  CountTick();
   // One interval passes and the frame timer is polled as the idle loop polls
   // it, so it counts the frame rate the play screen shows.
   clock_.Advance(static_cast<std::uint32_t>(form_.DXTimer.Interval()));
@@ -171,13 +134,27 @@ void GameScript::Tick() {
     return;
   }
   const bool ticked = form_.DXTimer.Poll(clock_.Milliseconds()).has_value();
-  if (ticked) DXTimerTimer(form_.G);
+  if (ticked) {
+    ++frames_;
+    DXTimerTimer(form_.G);
+  }
   if (pace_) pace_->AfterTick(ticked);
 }
 
-void GameScript::Second() {
-  CountTick();
-  if (form_.Timer2.Enabled()) Timer2Timer(form_.G);
+// Ticks while the frame timer is off change nothing at all, however many.
+void GameScript::Ticks(std::int64_t n) {
+  CountTicks(n);
+  for (; n > 0 && form_.DXTimer.Enabled() && !stopped_; --n) Tick();
+}
+
+// Likewise seconds while the one-second timer is off. A long run of them
+// does little each, so the pace is asked now and then in between.
+void GameScript::Seconds(std::int64_t n) {
+  CountTicks(n);
+  for (std::int64_t done = 0; done < n && form_.Timer2.Enabled(); ++done) {
+    if (done % 4096 == 4095 && !KeepGoing()) return;
+    Timer2Timer(form_.G);
+  }
 }
 
 void GameScript::Receive(std::int32_t type, const std::string& text) {
@@ -192,9 +169,9 @@ void GameScript::Execute(const std::string& line) {
   const std::string cmd = line.substr(start, cmdEnd == std::string::npos ? std::string::npos : cmdEnd - start);
   // The rest of the line after one separating blank, taken as it stands (for texts).
   const std::string rest = cmdEnd == std::string::npos ? "" : line.substr(cmdEnd + 1);
-  const std::vector<std::string> args = Words(rest);
+  const std::vector<std::string> args = Words(rest, limits_.Words);
   const auto want = [&](std::size_t low, std::size_t high) {
-    if (args.size() < low || args.size() > high) throw ScriptError("wrong number of arguments for '" + cmd + "'");
+    if (args.size() < low || args.size() > high) throw ScriptError("wrong number of arguments for " + Quoted(cmd));
   };
   const bool seeding = cmd == "seed";
   if (seeding && started_) throw ScriptError("'seed' must come before everything else");
@@ -250,10 +227,10 @@ void GameScript::Execute(const std::string& line) {
       input_.Second.JoyY = static_cast<std::int32_t>(Number(args[1], -1000, 1000));
     } else if (cmd == "tick") {
       want(0, 1);
-      for (std::int64_t n = args.empty() ? 1 : Number(args[0], 0, 100000000); n > 0 && !stopped_; --n) Tick();
+      Ticks(args.empty() ? 1 : Number(args[0], 0, limits_.TicksPerLine));
     } else if (cmd == "second") {
       want(0, 1);
-      for (std::int64_t n = args.empty() ? 1 : Number(args[0], 0, 100000000); n > 0; --n) Second();
+      Seconds(args.empty() ? 1 : Number(args[0], 0, limits_.TicksPerLine));
     } else if (cmd == "timer1") {
       want(0, 0);
       if (form_.Timer1.Enabled()) Timer1Timer(form_.G);
@@ -289,7 +266,7 @@ void GameScript::Execute(const std::string& line) {
       want(0, 0);
       WriteState(out_, form_);
     } else {
-      throw ScriptError("unknown command '" + cmd + "'");
+      throw ScriptError("unknown command " + Quoted(cmd));
     }
   } catch (const RandomQueueError& e) {
     throw ScriptError(e.what());
@@ -305,7 +282,7 @@ void GameScript::Mode(const std::string& mode) {
   else if (mode == "join") s.SinglePlayer = false, s.IsHost = false, s.LocalPlayer = 1;
   else if (mode == "local") StartTwoPlayersHere(form_.G);
   else if (mode == "partner") StartPartner();
-  else throw ScriptError("unknown mode '" + mode + "'");
+  else throw ScriptError("unknown mode " + Quoted(mode));
   if (mode != "local" && mode != "partner") s.SameComputer = s.ComputerPartner = false;
 }
 
@@ -316,69 +293,6 @@ void GameScript::StartPartner() {
   partner_.emplace(form_.S, 1, form_.Rnd.SeedValue());
   StartPartnerHere(form_.G);
   form_.SecondInput.SetSource(*partner_);
-}
-
-void GameScript::Setting(const std::string& name, const std::string& value) {
-  GameState& s = form_.S;
-  if (name == "SimultanTanks") {
-    s.SimultanTanks = static_cast<std::int32_t>(Number(value, 2, 9));
-  } else if (name == "RandomLevels") {
-    s.RandomLevels = Number(value, 0, 1) == 1;
-    // As the settings dialog does: the files are counted only for random order.
-    if (s.RandomLevels) s.LevelFileCount = CountLevelFiles(s);
-  } else if (name == "ShowBackground") {
-    s.ShowBackground = Number(value, 0, 1) == 1;
-  } else {
-    throw ScriptError("unknown setting '" + name + "'");
-  }
-}
-
-void GameScript::Poke(const std::string& rest) {
-  const std::vector<std::string> a = Words(rest);
-  GameState& s = form_.S;
-  static const std::set<std::string> records = {"tank", "shot", "mine", "block", "powerup"};
-  // A recorded game sets only what the session changes (the host role) and
-  // what the settings dialog counted (the level files).
-  if (limits_.RecordedGame && (a.empty() || (a[0] != "IsHost" && a[0] != "LevelFileCount")))
-    throw ScriptError("a recorded game pokes only IsHost and LevelFileCount");
-  if (a.size() >= 2 && !records.count(a[0])) {
-    // A scalar: the value is the rest of the line, so texts may hold blanks.
-    const std::size_t nameAt = rest.find(a[0]);
-    const std::string value = rest.substr(rest.find_first_not_of(" \t", nameAt + a[0].size()));
-    // The scalars that index a table stay within it.
-    if (a[0] == "LocalPlayer") Number(value, 0, 1);
-    if (a[0] == "BlockCount") Number(value, 0, MaxBlocks);
-    Setter set{a[0], value};
-    VisitScalars(s, set);
-    VisitSecondPlayer(s, set);
-    // Scalars outside the visited list: BlockCount is dumped beside the blocks.
-    if (a[0] == "ShowBackground") set.found = true, s.ShowBackground = Number(value, 0, 1) == 1;
-    if (a[0] == "BlockCount") set.found = true, s.BlockCount = static_cast<std::int32_t>(Number(value));
-    if (!set.found) throw ScriptError("no field '" + a[0] + "'");
-    return;
-  }
-  if (a.size() != 4) throw ScriptError("poke wants FIELD VALUE or RECORD INDEX FIELD VALUE");
-  Setter set{a[2], a[3]};
-  const std::string& record = a[0];
-  if (record == "tank") {
-    VisitTank(s.Tanks[std::size_t(Number(a[1], 0, TankSlots - 1))], set);
-  } else if (record == "shot") {
-    VisitShot(s.Shots[std::size_t(Number(a[1], 0, ShotSlots - 1))], set);
-  } else if (record == "mine") {
-    VisitMine(s.Mines[std::size_t(Number(a[1], 1, MineSlots))], set);
-  } else if (record == "powerup") {
-    VisitPowerUp(s.PowerUps[std::size_t(Number(a[1], 0, PowerUpSlots - 1))], set);
-  } else if (record == "block") {
-    const std::int64_t index = Number(a[1], 0, std::min(s.BlockCount, MaxBlocks - 1));
-    if (index == s.BlockCount) {  // poking the next block appends it
-      s.Blocks[std::size_t(index)] = TBlock{};
-      ++s.BlockCount;
-    }
-    VisitBlock(s.Blocks[std::size_t(index)], set);
-  } else {
-    throw ScriptError("unknown record '" + record + "'");
-  }
-  if (!set.found) throw ScriptError("no field '" + a[2] + "' in " + record);
 }
 
 }  // namespace tl

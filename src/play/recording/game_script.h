@@ -47,15 +47,29 @@ class ScriptInput : public InputSource {
 // The script's name of a key (`Left`, `F1`); nothing for a key scripts do not name.
 const char* ScriptKeyName(Key key);
 
-// What a script may ask of the game. The simulator leaves everything open;
-// the program plays recorded games from files it did not write itself, so it
-// takes only the commands a recording holds and bounds what they may cost.
+// What a script may ask of the game. The simulator bounds only its lines;
+// a recorded game may come from anywhere, so the program (and the simulator
+// on a recording) takes only the commands a recording holds and bounds what
+// they may cost: every line, and the work of the whole file.
 struct ScriptLimits {
   bool RecordedGame = false;  // no `load`; `poke` only of IsHost and LevelFileCount
-  std::size_t LineBytes = std::numeric_limits<std::size_t>::max();
+  std::size_t LineBytes = 1 << 20;
+  std::size_t Words = 1 << 19;  // as many as a line of the most bytes can hold
   std::size_t QueuedDraws = std::numeric_limits<std::size_t>::max();
-  std::uint64_t Ticks = std::numeric_limits<std::uint64_t>::max();  // frame and one-second ticks together
+  std::int64_t TicksPerLine = 100000000;  // `tick N`, `second N`
+  // Frame and one-second ticks together, counted as the lines ask for them
+  // (those while their timer is off too).
+  std::uint64_t Ticks = std::numeric_limits<std::uint64_t>::max();
 };
+
+// The first line of every recorded game: how a file shows that it is one.
+inline constexpr const char* RecordingHeader = "# Tamberlock recorded game";
+
+// The limits a recorded game is held to: lines of at most 1 MiB (a message
+// is at most 64 KiB, 128 KiB as hexadecimal), 131072 words a line, 65536
+// queued draws, and ticks that ran of at most 1048576 a line and 4194304 in
+// all (a day and a half of play at 32 frames a second).
+ScriptLimits RecordedGameLimits();
 
 // Told of every frame tick a script runs: a player of recorded games shows
 // them at their moment and counts them.
@@ -66,6 +80,9 @@ class ScriptPace {
   virtual bool BeforeTick(std::uint32_t now) = 0;
   // Whether the frame timer ticked (and a frame was painted).
   virtual void AfterTick(bool ticked) = 0;
+  // Asked after every line and now and then during a long one, whatever
+  // it does: false stops the script there.
+  virtual bool KeepGoing() { return true; }
 };
 
 class GameScript {
@@ -81,16 +98,23 @@ class GameScript {
   void Execute(const std::string& line);
   int Line() const { return line_; }
   void SetPace(ScriptPace* pace) { pace_ = pace; }
+  void SetLimits(const ScriptLimits& limits) { limits_ = limits; }
   // A pace stopped the script.
   bool Stopped() const { return stopped_; }
+  // Asks the pace whether to go on (as after every line Run runs); false
+  // when the script is stopped.
+  bool KeepGoing();
+  // Frame ticks that ran (DXTimerTimer) since the script began.
+  std::uint64_t FrameTicks() const { return frames_; }
 
   // Reads one line of at most limits.LineBytes bytes; false at the end of the script.
   bool ReadLine(std::istream& in, std::string& line);
 
  private:
   void Tick();
-  void Second();
-  void CountTick();
+  void Ticks(std::int64_t n);
+  void Seconds(std::int64_t n);
+  void CountTicks(std::int64_t n);
   void Poke(const std::string& rest);
   void Setting(const std::string& name, const std::string& value);
   void Mode(const std::string& mode);
@@ -105,6 +129,7 @@ class GameScript {
   ScriptPace* pace_ = nullptr;
   int line_ = 0;
   std::uint64_t ticks_ = 0;
+  std::uint64_t frames_ = 0;
   bool started_ = false;  // a command other than seed has run
   bool stopped_ = false;
   std::optional<Partner> partner_;  // player 2, in `mode partner`
