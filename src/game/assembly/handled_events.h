@@ -3,6 +3,7 @@
 // recorder of the game hears it: each event after its handler has run.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "media/keys.h"
 
@@ -18,6 +19,8 @@ struct HandledEvent {
     KeyPress,
     Message,  // a block from the other player, as the session delivered it
     BecameHost,
+    PlayerJoined,  // the other player joined this side's session (Name)
+    PlayerLeft,    // the other player left (Name)
     Activated,  // a window of the program gained the focus
     Deactivated,
     DisplayOn,  // DXDrawInitialize
@@ -29,6 +32,7 @@ struct HandledEvent {
   char Typed = 0;
   const std::uint8_t* Data = nullptr;
   std::size_t Size = 0;
+  std::string_view Name = {};
 };
 
 class HandledEvents {

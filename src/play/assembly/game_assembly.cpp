@@ -51,10 +51,15 @@ void GameAssembly::KeyPress(char ch) {
 
 void GameAssembly::DXPlay1AddPlayer(const TDXPlayPlayer& player) {
   // Only the other player is announced, never this side's own.
-  if (player.Remote) OtherPlayerJoined(G, player.Name);
+  if (!player.Remote) return;
+  OtherPlayerJoined(G, player.Name);
+  Heard({.Type = HandledEvent::PlayerJoined, .Name = player.Name});
 }
 
-void GameAssembly::DXPlay1DeletePlayer(const TDXPlayPlayer& player) { OtherPlayerLeft(G, player.Name); }
+void GameAssembly::DXPlay1DeletePlayer(const TDXPlayPlayer& player) {
+  OtherPlayerLeft(G, player.Name);
+  Heard({.Type = HandledEvent::PlayerLeft, .Name = player.Name});
+}
 
 void GameAssembly::DXPlay1Message(const TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
   OnMessage(G, data, size, from.Name);

@@ -32,6 +32,13 @@ std::string ReceiveLine(std::int32_t type, std::string_view text) {
   return "recv " + prefix + (text.empty() ? "" : " " + std::string(text));
 }
 
+// A name as a line can carry it: a line break in it would end the line.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, '?');
+  return line;
+}
+
 }  // namespace
 
 namespace {
@@ -124,11 +131,7 @@ void GameRecorder::Start(GameAssembly& form, const std::string& note) {
   clock_ = form.DXTimer.LastTick();
   interval_ = form.DXTimer.Interval();
   std::string head = std::string(RecordingHeader) + ": a tamberlock-sim script that plays it again\n";
-  if (!note.empty()) {
-    std::string comment = note;
-    std::replace_if(comment.begin(), comment.end(), [](char c) { return c == '\n' || c == '\r'; }, '?');
-    head += "# " + comment + "\n";
-  }
+  if (!note.empty()) head += "# " + OneLine(note) + "\n";
   head += "seed " + std::to_string(form.Rnd.SeedValue()) + "\n";
   const char* mode = s.SameComputer ? "local" : s.SinglePlayer ? "single" : s.IsHost ? "host" : "join";
   head += std::string("mode ") + mode + "\n";
@@ -201,6 +204,8 @@ std::string GameRecorder::EventLine(const HandledEvent& e) {
       if (const auto envelope = ReadEnvelope(e.Data, e.Size)) return ReceiveLine(envelope->Type, envelope->Text);
       return "# " + std::to_string(e.Size) + " bytes from the other player that are no message, ignored";
     case HandledEvent::BecameHost: return "poke IsHost true";
+    case HandledEvent::PlayerJoined: return "arrive " + OneLine(e.Name);
+    case HandledEvent::PlayerLeft: return "leave " + OneLine(e.Name);
     case HandledEvent::Activated: return "activate";
     case HandledEvent::Deactivated: return "deactivate";
     case HandledEvent::DisplayOn: return "display on";

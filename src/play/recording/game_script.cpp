@@ -262,6 +262,11 @@ void GameScript::Execute(const std::string& line) {
     } else if (cmd == "recvhex") {
       want(1, 2);
       Receive(static_cast<std::int32_t>(Number(args[0])), args.size() == 2 ? FromHex(args[1]) : "");
+    } else if (cmd == "arrive" || cmd == "leave") {
+      // The other player joins or leaves the session under the name given.
+      const TDXPlayPlayer other{0, rest, true};
+      if (cmd == "arrive") form_.DXPlay1AddPlayer(other);
+      else form_.DXPlay1DeletePlayer(other);
     } else if (cmd == "dump") {
       want(0, 0);
       WriteState(out_, form_);
