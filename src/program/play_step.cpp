@@ -108,6 +108,8 @@ class GameWindow {
   void MakeMedia();
   void DispatchEvent(const SDL_Event& e);
   void WaitForSomething();
+  std::vector<PlayerName> PlayerNames() const;
+  void TellRecordingFailures();
 
   const CommandLine& options_;
   const std::string& gameFiles_;
@@ -224,13 +226,27 @@ void GameWindow::Show() {
     surface_->SetReady(true);
     form.DXDrawInitialize();
   }
-  if (!recording_.Empty()) recorder_->Start(form, "levels " + form.S.LevelsDir);
+  if (!recording_.Empty()) recorder_->Start(form, "levels " + form.S.LevelsDir, PlayerNames());
   // A start in full screen (asked for, or as the player left the game) is
   // made before the window is shown: it then shows full screen from the first.
   if (StartsFullScreen(options_.Display, RegistryRead(registry_, FullScreenValueName))) form.ToggleFullScreen();
   if (form.FullScreenRequested()) SwitchFullScreen(form, display_, [this](bool ready) { surface_->SetReady(ready); });
   display_.Show();
   SDL_StartTextInput();
+}
+
+// The players in the session, each with the tank slot they drive.
+std::vector<PlayerName> GameWindow::PlayerNames() const {
+  std::vector<PlayerName> names;
+  for (const TDXPlayPlayer& p : net_.Players())
+    names.push_back({p.Remote ? 1 - form_->S.LocalPlayer : form_->S.LocalPlayer, p.Name});
+  return names;
+}
+
+// A recording that cannot be written is told at once: the game goes on.
+void GameWindow::TellRecordingFailures() {
+  for (const std::string& failure : recording_.TakeFailures())
+    boxes_->ShowError("The game is not recorded: " + failure + ".");
 }
 
 void GameWindow::DispatchEvent(const SDL_Event& e) {
@@ -261,12 +277,17 @@ void GameWindow::Run() {
     form.Pump();
     net_.Receive();
     chat_->Update();
+    TellRecordingFailures();
   }
 }
 
 void GameWindow::Close() {
-  for (const std::string& error : FinishRecording(*recorder_, recording_))
+  std::string unsaved;
+  for (const std::string& error : FinishRecording(*recorder_, recording_)) {
     std::fprintf(stderr, "tamberlock: %s\n", error.c_str());
+    unsaved += (unsaved.empty() ? "" : "\n") + error + ".";
+  }
+  if (!unsaved.empty()) boxes_->ShowError("The game could not be saved:\n" + unsaved);
   RegistryWrite(registry_, {{FullScreenValueName, display_.FullScreen() ? "1" : "0"}});
   form_->FormClose();
   WriteWindowSize(registry_, display_.WindowedSize());

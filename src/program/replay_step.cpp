@@ -9,6 +9,7 @@
 #include "frontend/main_form.h"
 #include "play/recording/demo_playback.h"
 #include "play/recording/json_text.h"
+#include "program/replay_pace.h"
 #include "frontend/ui/dialogs.h"
 #include "media/sdl/sdl_platform.h"
 #include "media/sdl/sdl_sound.h"
@@ -21,46 +22,61 @@ namespace tl {
 
 namespace {
 
-// Shows each tick at its moment in the recording, or as soon as it can. The
-// player's keys do nothing; Escape or closing the window stops.
-class Pace : public ScriptPace {
- public:
-  explicit Pace(bool onScreen) : onScreen_(onScreen) {}
+constexpr const char* RecordedGameCaption = "Tamberlock 1.6c - recorded game";
 
-  bool BeforeTick(std::uint32_t now) override {
-    if (!started_) {
-      started_ = true;
-      realStart_ = SDL_GetTicks();
-      recordedStart_ = now;
-    }
-    const std::uint32_t due = realStart_ + (now - recordedStart_);
-    SDL_Event e;
-    while (!stop_) {
-      const auto wait = static_cast<std::int32_t>(due - SDL_GetTicks());
-      if (!onScreen_ || wait <= 0) break;
-      if (SDL_WaitEventTimeout(&e, wait)) Take(e);
-    }
-    while (!stop_ && SDL_PollEvent(&e)) Take(e);
-    return !stop_;
+// A text of the game or the file on one line of standard error.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return text;
+}
+
+// Tells how the replay ended, on standard output and error and, where
+// someone watches, in a box; the program's exit status.
+int Report(const DemoResult& r, const std::string& file, double seconds, bool onScreen, MessageBoxes& boxes) {
+  const auto complain = [&](const std::string& text, int status) {
+    std::fprintf(stderr, "tamberlock: the recorded game %s %s\n", file.c_str(), OneLine(text).c_str());
+    if (onScreen) boxes.ShowError("The recorded game " + file + " " + text + ".");
+    return status;
+  };
+  if (r.ErrorBox)  // nobody was there to answer it: the box's text is what stopped the replay
+    return complain("stopped at line " + std::to_string(r.ErrorLine) + " on an error box: " + r.Error, 1);
+  if (r.Differs) return complain("went another way when played again: it " + r.Error, 1);
+  if (!r.Error.empty()) {
+    // As the simulator tells a script error, and in words in the box.
+    std::fprintf(stderr, "{\"event\":\"script-error\",\"line\":%d,\"text\":%s}\n", r.ErrorLine,
+                 JsonString(r.Error).c_str());
+    if (onScreen)
+      boxes.ShowError("The recorded game " + file + " cannot be played: line " + std::to_string(r.ErrorLine) + ": " +
+                      r.Error + ".");
+    return 2;
   }
-  void AfterTick(bool) override {}
-
- private:
-  void Take(const SDL_Event& e) {
-    if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) stop_ = true;
+  if (!onScreen)
+    std::printf("%llu frames, %.3f seconds, %.1f frames per second\n", static_cast<unsigned long long>(r.Frames),
+                seconds, seconds > 0 ? double(r.Frames) / seconds : 0.0);
+  if (r.Stopped) return 0;
+  if (r.FinalState == DemoResult::End::Different)
+    return complain("ended in another state than the one recorded", 1);
+  if (r.FinalState == DemoResult::End::Same) std::printf("the final state is the one recorded\n");
+  if (r.Checkpoints > 0) std::printf("%llu checkpoints on the way matched\n", static_cast<unsigned long long>(r.Checkpoints));
+  // A game cut short (a crash, a kill) ends without its state. Watched, the
+  // game was seen; timed, nothing at all may have been checked.
+  if (r.FinalState == DemoResult::End::Unknown && !onScreen) {
+    if (r.Checkpoints == 0) {
+      std::fprintf(stderr, "tamberlock: the recording holds no end state and no checkpoint: nothing was checked\n");
+      return 1;
+    }
+    std::printf("the recording holds no end state: the game is checked as far as its checkpoints go\n");
   }
-
-  bool onScreen_;
-  bool started_ = false, stop_ = false;
-  std::uint32_t realStart_ = 0, recordedStart_ = 0;
-};
+  return 0;
+}
 
 }  // namespace
 
 int PlayRecordedGame(const CommandLine& options, const std::string& programDirectory) {
   const bool onScreen = options.Demo == DemoPace::OnScreen;
   SdlDisplay display;
-  if (!display.Create("Tamberlock 1.6c - recorded game")) {
+  if (!display.Create(RecordedGameCaption)) {
     std::fprintf(stderr, "tamberlock: %s\n", SDL_GetError());
     return 1;
   }
@@ -98,40 +114,24 @@ int PlayRecordedGame(const CommandLine& options, const std::string& programDirec
   };
   DemoPlayback demo(surface, sound ? static_cast<SoundList&>(*sound) : silence, onScreen ? &boxes : nullptr, programDir,
                     options.LevelsDir.value_or(programDir + "levels/"), mainWindow);
-  Pace pace(onScreen);
+  // The window's caption tells what the watcher chose.
+  ScreenPace pace(onScreen, [&display](const std::string& state) {
+    SDL_SetWindowTitle(display.Window(), (std::string(RecordedGameCaption) + (state.empty() ? "" : " (" + state + ")")).c_str());
+    display.Repaint();
+  });
   const Uint64 start = SDL_GetPerformanceCounter();
   DemoResult result;
   try {
-    result = demo.Play(file, &pace);
+    // Told before the game starts: a box for the watcher, a line for the timer.
+    result = demo.Play(file, &pace, [&](const std::string& warning) {
+      std::fprintf(stderr, "tamberlock: %s\n", OneLine(warning).c_str());
+      if (onScreen) boxes.ShowMessage("The recorded game " + options.DemoFile + ": " + warning + ".");
+    });
   } catch (const std::exception& e) {
     result.Error = e.what();
   }
   const double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-  if (result.ErrorBox) {
-    // Nobody was there to answer it: the box's text is what stopped the replay.
-    std::fprintf(stderr, "tamberlock: the replay stopped at line %d on an error box: %s\n", result.ErrorLine,
-                 result.Error.c_str());
-    return 1;
-  }
-  if (!result.Error.empty()) {
-    // As the simulator tells a script error, and in words in the box.
-    std::fprintf(stderr, "{\"event\":\"script-error\",\"line\":%d,\"text\":%s}\n", result.ErrorLine,
-                 JsonString(result.Error).c_str());
-    const std::string text = "The recorded game " + options.DemoFile + " cannot be played: line " +
-                             std::to_string(result.ErrorLine) + ": " + result.Error + ".";
-    if (onScreen) boxes.ShowError(text);
-    return 2;
-  }
-  if (!onScreen)
-    std::printf("%llu frames, %.3f seconds, %.1f frames per second\n",
-                static_cast<unsigned long long>(result.Frames), seconds,
-                seconds > 0 ? double(result.Frames) / seconds : 0.0);
-  if (result.FinalState == DemoResult::End::Same) std::printf("the final state is the one recorded\n");
-  if (result.FinalState == DemoResult::End::Different) {
-    std::fprintf(stderr, "tamberlock: the game ended in another state than the one recorded\n");
-    return 1;
-  }
-  return 0;
+  return Report(result, options.DemoFile, seconds, onScreen, boxes);
 }
 
 }  // namespace tl

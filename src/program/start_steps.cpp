@@ -47,6 +47,9 @@ bool FindLevelsFolder(CommandLine& options) {
 bool OpenThisRunsRecording(const CommandLine& options, RecordingFiles& recording) {
   if (options.Edit) return true;
   const RecordingOpened opened = OpenRecording(recording, RecordingWishesOf(options), std::getenv);
+  for (const std::string& path : opened.Crashed)
+    std::fprintf(stderr, "tamberlock: a game cut short (the program ended without closing it) is kept as %s\n",
+                 path.c_str());
   for (const std::string& text : {opened.Error, opened.Warning})
     if (!text.empty()) std::fprintf(stderr, "tamberlock: %s\n", text.c_str());
   return opened.Error.empty();

@@ -7,22 +7,13 @@
 #include <sstream>
 
 #include "frontend/two_player_start.h"
-#include "media/machinery/keyboard_map.h"
-#include "play/recording/game_recorder.h"
-#include "play/recording/state_json.h"
-#include "simulator.h"
-#include "support/media_doubles.h"
-#include "support/quiet_media.h"
+#include "recorded_game.h"
 #include "support/session_doubles.h"
 
 namespace tl {
 namespace {
 
-class TextSink : public RecordingSink {
- public:
-  std::string Text;
-  void Write(const std::string& lines) override { Text += lines; }
-};
+using test::TextSink;
 
 // One program: its main window on the session, recording from the moment
 // its window is shown.

@@ -47,6 +47,14 @@ int main(int argc, char** argv) {
   tl::sim::Simulator sim(std::cout, levels, seed);
   try {
     sim.Run(std::cin);
+  } catch (const tl::ReplayDiffers& e) {
+    // A recorded game that goes another way here than it went when recorded.
+    std::cout.flush();
+    std::string fields;
+    for (const std::string& f : e.Fields) fields += (fields.empty() ? "" : ",") + tl::JsonString(f);
+    std::cerr << "{\"event\":\"differs\",\"line\":" << sim.Line() << ",\"tick\":" << e.Tick << ",\"fields\":["
+              << fields << "],\"text\":" << tl::JsonString(e.what()) << "}\n";
+    return 1;
   } catch (const tl::ScriptError& e) {
     Fail(sim.Line(), e.what());
   }

@@ -41,6 +41,9 @@ Simulator::Simulator(std::ostream& out, const std::string& levelsDir, std::uint3
       form_({surface_, sound_, input_, net_, clock_, boxes_, &input_.Second}),
       script_(form_, input_, clock_, out, limits) {
   MakeSprites(sprites_);
+  script_.OnWarning = [&out](const std::string& text) {
+    out << "{\"event\":\"warning\",\"text\":" << JsonString(text) << "}\n";
+  };
   form_.Create("./", seed);
   form_.S.LevelsDir = WithTrailingSeparator(levelsDir);
   form_.DXDrawInitialize();

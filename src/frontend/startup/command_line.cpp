@@ -44,7 +44,10 @@ const std::vector<Option>& Options() {
        Takes::Value, [](CommandLine& c, const auto& v) { c.RecordFile = *v; }},
       {{"--no-keep", "", false, "Keep no copy of this game among the ten most recent ones ($XDG_STATE_HOME/tamberlock/games)."}, Takes::Nothing,
        [](CommandLine& c, const auto&) { c.NoKeep = true; }},
-      {{"--playdemo", "FILE", false, "Show the recorded game in FILE at its own pace; Escape stops it."},
+      {{"--playdemo", "FILE", false,
+        "Show the recorded game in FILE at its own pace, time in which nothing happens cut short. Space pauses "
+        "and resumes, Right (or .) steps one frame while paused, F fast-forwards at 8 times the pace and back, "
+        "Escape stops."},
        Takes::Value,
        [](CommandLine& c, const auto& v) {
          c.Demo = DemoPace::OnScreen;
@@ -52,7 +55,7 @@ const std::vector<Option>& Options() {
        }},
       {{"--timedemo", "FILE", false,
         "Play the recorded game in FILE as fast as it goes and print the frames, the seconds and the frames per "
-        "second."},
+        "second; check its checkpoints and its end, and exit 1 at the first that differs."},
        Takes::Value,
        [](CommandLine& c, const auto& v) {
          c.Demo = DemoPace::AsFastAsItCan;

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/game_version.h"
 #include "play/recording/program_recording.h"
 
 namespace tl {
 
-// The name and version the program tells.
-inline constexpr const char* ProgramVersionText = "Tamberlock 1.6c";
 // The name the desktop knows the game by: its desktop entry, icon and metadata.
 inline constexpr const char* ProgramId = "io.github.tamberlock.Tamberlock";
 // What the game is, in one line (the usage, the manual page).

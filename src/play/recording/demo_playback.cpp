@@ -41,9 +41,14 @@ void DemoPlayback::AfterTick(bool ticked) {
 
 bool DemoPlayback::KeepGoing() { return boxes_.Error().empty() && (!outer_ || outer_->KeepGoing()); }
 
-DemoResult DemoPlayback::Play(std::istream& recording, ScriptPace* pace) {
+DemoResult DemoPlayback::Play(std::istream& recording, ScriptPace* pace,
+                               const std::function<void(const std::string&)>& warn) {
   outer_ = pace;
   DemoResult result;
+  script_.OnWarning = [&](const std::string& text) {
+    result.Warning = text;
+    if (warn) warn(text);
+  };
   std::string end, lastDump;
   try {
     std::string line;
@@ -63,7 +68,9 @@ DemoResult DemoPlayback::Play(std::istream& recording, ScriptPace* pace) {
   } catch (const ScriptError& e) {
     result.ErrorLine = script_.Line();
     result.Error = e.what();
+    result.Differs = dynamic_cast<const ReplayDiffers*>(&e) != nullptr;
   }
+  result.Checkpoints = script_.Checkpoints();
   if (result.Error.empty() && !boxes_.Error().empty()) {
     result.ErrorLine = script_.Line();
     result.Error = boxes_.Error();

@@ -21,6 +21,9 @@ struct DemoResult {
   int ErrorLine = 0;         // the recording's error: its line and text
   std::string Error;
   bool ErrorBox = false;     // the error is an error box the game showed
+  bool Differs = false;      // the error is a checkpoint the replay does not match
+  std::uint64_t Checkpoints = 0;  // checkpoints met and matched
+  std::string Warning;            // what the recording's head said before the game started
   enum class End { Unknown, Same, Different } FinalState = End::Unknown;  // against the recording's "# end"
 };
 
@@ -51,8 +54,11 @@ class DemoPlayback : private ScriptPace {
                const ScriptLimits& limits = RecordedGameLimits());
   GameAssembly& Form() { return *form_; }
 
-  // Plays the recording to its end; pace (or none) is asked before each tick.
-  DemoResult Play(std::istream& recording, ScriptPace* pace);
+  // Plays the recording to its end; pace (or none) is asked before each
+  // tick. What its head says before the game starts (other levels, another
+  // game) is told to warn as well.
+  DemoResult Play(std::istream& recording, ScriptPace* pace,
+                  const std::function<void(const std::string&)>& warn = {});
 
  private:
   bool BeforeTick(std::uint32_t now) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/recording/state_digest.h"
 #include "play/recording/state_json.h"
 #include "play/envelope.h"
 #include "media/machinery/keyboard_map.h"
@@ -123,7 +124,7 @@ std::string SecondInputLines(ScriptInput& script, const InputBits& reading) {
                      reading);
 }
 
-void GameRecorder::Start(GameAssembly& form, const std::string& note) {
+void GameRecorder::Start(GameAssembly& form, const std::string& note, const std::vector<PlayerName>& players) {
   form_ = &form;
   const GameState& s = form.S;
   // The simulator starts with the frame timer ticking from 0: that moment is
@@ -133,6 +134,7 @@ void GameRecorder::Start(GameAssembly& form, const std::string& note) {
   std::string head = std::string(RecordingHeader) + ": a tamberlock-sim script that plays it again\n";
   if (!note.empty()) head += "# " + OneLine(note) + "\n";
   head += "seed " + std::to_string(form.Rnd.SeedValue()) + "\n";
+  head += HeadLines(s, players);
   const char* mode = s.SameComputer ? "local" : s.SinglePlayer ? "single" : s.IsHost ? "host" : "join";
   head += std::string("mode ") + mode + "\n";
   // The partner's commands are recorded as player 2's devices: a replay needs no partner.
@@ -143,8 +145,9 @@ void GameRecorder::Start(GameAssembly& form, const std::string& note) {
   if (s.RandomLevels) head += "poke LevelFileCount " + std::to_string(s.LevelFileCount) + "\n";
   head += std::string("setting ShowBackground ") + (s.ShowBackground ? "1" : "0") + "\n";
   if (!form.DXTimer.Enabled()) head += "display off\n";
-  sink_.Write(head);
   played_ = Shown(s);
+  if (played_) head += std::string(GameUnderWay) + "\n";
+  sink_.Write(head);
   form.Listen(this);
 }
 
@@ -174,7 +177,18 @@ void GameRecorder::Handled(const HandledEvent& e) {
   }
   interval_ = form_->DXTimer.Interval();
   Put(before, EventLine(e), e.Type == HandledEvent::FrameTick || e.Type == HandledEvent::Second);
-  played_ = played_ || Shown(form_->S);
+  if (!played_ && Shown(form_->S)) {
+    played_ = true;
+    Flush();
+    sink_.Write(std::string(GameUnderWay) + "\n");
+  }
+  if (e.Type == HandledEvent::FrameTick && ++frames_ % CheckpointTicks == 0) CheckpointAfterTick();
+}
+
+void GameRecorder::CheckpointAfterTick() {
+  Flush();
+  sink_.Write(CheckLine(frames_, DigestOf(StateLine(*form_))) + "\n");
+  sink_.Flush();
 }
 
 namespace {

@@ -17,8 +17,10 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "play/recording/game_script.h"
+#include "play/recording/recording_head.h"
 #include "game/assembly/handled_events.h"
 #include "play/assembly/game_assembly.h"
 
@@ -29,7 +31,14 @@ class RecordingSink {
  public:
   virtual ~RecordingSink() = default;
   virtual void Write(const std::string& lines) = 0;
+  // What has been written goes where it survives the program (a file's
+  // disk); told at every checkpoint.
+  virtual void Flush() {}
 };
+
+// The comment a recording holds from the moment a level is first shown: a
+// recording cut short (by a crash) without it holds no game worth keeping.
+inline constexpr const char* GameUnderWay = "# a game is under way";
 
 // The keyboard and joystick as the game reads them, passed through; the
 // recorder takes each reading.
@@ -62,9 +71,14 @@ class GameRecorder : public HandledEvents {
   GameRecorder(RecordingSink& sink, RecordedInput& input, RecordedInput* second = nullptr)
       : sink_(sink), input_(input), second_(second) {}
 
-  // Writes the start (the seed, the mode and the settings in force) and from
-  // now on hears the form's events. Called once the main window is shown.
-  void Start(GameAssembly& form, const std::string& note = {});
+  // Writes the start (the seed, the head: the game, its level files and the
+  // players' names; then the mode and the settings in force) and from now on
+  // hears the form's events. Called once the main window is shown; the note
+  // becomes a comment.
+  void Start(GameAssembly& form, const std::string& note = {}, const std::vector<PlayerName>& players = {});
+  // Every event as its line; every few seconds of play (CheckpointTicks
+  // frame ticks) a checkpoint of the state after the tick, and the lines so
+  // far are flushed.
   void Handled(const HandledEvent& event) override;
   // A `dump` and, as a comment after it, the state it must print
   // ("# state ..."): a recording checked part-way.
@@ -79,6 +93,7 @@ class GameRecorder : public HandledEvents {
   std::string EventLine(const HandledEvent& event);
   void Put(const std::string& before, const std::string& line, bool repeatable);
   void Flush();
+  void CheckpointAfterTick();
 
   RecordingSink& sink_;
   RecordedInput& input_;
@@ -93,6 +108,7 @@ class GameRecorder : public HandledEvents {
   std::string repeated_;
   std::uint64_t repeats_ = 0;
   std::string typed_;  // characters typed one after the other become one `type` line
+  std::uint64_t frames_ = 0;  // frame ticks heard
   bool played_ = false;
 };
 

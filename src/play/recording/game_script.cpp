@@ -1,11 +1,13 @@
 #include "play/recording/game_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <vector>
 
 #include "game/state_fields.h"
 #include "play/recording/script_words.h"
+#include "play/recording/state_digest.h"
 #include "play/recording/state_json.h"
 #include "game/enemies.h"
 #include "game/frame_loop.h"
@@ -162,6 +164,44 @@ void GameScript::Receive(std::int32_t type, const std::string& text) {
   OnMessage(form_.G, block.data(), block.size());
 }
 
+// The recording's checkpoint against the state here: the first that
+// differs ends the replay, naming its tick and the fields.
+void GameScript::Check(const std::vector<std::string>& args) {
+  const auto tick = std::uint64_t(Number(args[0], 0, std::numeric_limits<std::int64_t>::max()));
+  const auto lower = [](std::string hex) {
+    FromHex(hex);  // hexadecimal, or the script error
+    for (char& c : hex) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return hex;
+  };
+  const std::string whole = lower(args[1]), fields = lower(args[2]);
+  if (whole.size() != 16) throw ScriptError(Quoted(args[1]) + " is not a state's hash of 16 digits");
+  if (fields.size() % 4 != 0) throw ScriptError(Quoted(args[2]) + " is not the fields' hashes of 4 digits each");
+  CheckpointDifference d = Difference(tick, whole, fields, frames_, DigestOf(StateLine(form_)));
+  if (!d.Text.empty()) throw ReplayDiffers(d.Text, tick, std::move(d.Fields));
+  ++checkpoints_;
+}
+
+// A line of a recording's head: the game that made it, its levels, its
+// players. What differs here is told before the first line that plays.
+bool GameScript::Head(const std::string& cmd, const std::vector<std::string>& args, const std::string& rest) {
+  if (cmd == "version") {
+    if (args.size() < 2) throw ScriptError("version wants FORM GAME");
+    const std::size_t formEnd = rest.find(args[0]) + args[0].size();
+    head_.Version(Number(args[0], 1, std::numeric_limits<std::int32_t>::max()),
+                  rest.substr(rest.find_first_not_of(" \t", formEnd)));
+  } else if (cmd == "level") {
+    if (args.size() != 2) throw ScriptError("level wants N HASH");
+    if (args[1].size() != 16) throw ScriptError(Quoted(args[1]) + " is not a level's hash of 16 digits");
+    head_.Level(form_.S, static_cast<std::int32_t>(Number(args[0], 1, MaxHeadLevels)), ToHex(FromHex(args[1])));
+  } else if (cmd == "player") {
+    if (args.size() < 2) throw ScriptError("player wants SLOT NAME");
+    Number(args[0], 0, 1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void GameScript::Execute(const std::string& line) {
   const std::size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos || line[start] == '#') return;
@@ -173,6 +213,8 @@ void GameScript::Execute(const std::string& line) {
   const auto want = [&](std::size_t low, std::size_t high) {
     if (args.size() < low || args.size() > high) throw ScriptError("wrong number of arguments for " + Quoted(cmd));
   };
+  if (Head(cmd, args, rest)) return;
+  if (const std::string warning = head_.TakeWarning(); !warning.empty() && OnWarning) OnWarning(warning);
   const bool seeding = cmd == "seed";
   if (seeding && started_) throw ScriptError("'seed' must come before everything else");
   started_ = started_ || !seeding;
@@ -267,6 +309,9 @@ void GameScript::Execute(const std::string& line) {
       const TDXPlayPlayer other{0, rest, true};
       if (cmd == "arrive") form_.DXPlay1AddPlayer(other);
       else form_.DXPlay1DeletePlayer(other);
+    } else if (cmd == "check") {
+      want(3, 3);
+      Check(args);
     } else if (cmd == "dump") {
       want(0, 0);
       WriteState(out_, form_);

@@ -4,6 +4,7 @@
 // recorded games with it on screen.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <optional>
@@ -11,14 +12,25 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "play/assembly/game_assembly.h"
 #include "play/partner/partner.h"
+#include "play/recording/recording_head.h"
 
 namespace tl {
 
 struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// A checkpoint of a recorded game that the replay's state does not match:
+// the replay goes another way from here.
+struct ReplayDiffers : ScriptError {
+  ReplayDiffers(const std::string& text, std::uint64_t tick, std::vector<std::string> fields)
+      : ScriptError(text), Tick(tick), Fields(std::move(fields)) {}
+  std::uint64_t Tick;
+  std::vector<std::string> Fields;
 };
 
 // The second player's controls, with two players on one computer: their keys
@@ -106,6 +118,12 @@ class GameScript {
   bool KeepGoing();
   // Frame ticks that ran (DXTimerTimer) since the script began.
   std::uint64_t FrameTicks() const { return frames_; }
+  // Checkpoints (`check`) met and found to agree.
+  std::uint64_t Checkpoints() const { return checkpoints_; }
+
+  // Told what a recording's head says the replay should know before it
+  // starts (other levels, another game); the simulator prints it.
+  std::function<void(const std::string&)> OnWarning;
 
   // Reads one line of at most limits.LineBytes bytes; false at the end of the script.
   bool ReadLine(std::istream& in, std::string& line);
@@ -120,6 +138,8 @@ class GameScript {
   void Mode(const std::string& mode);
   void StartPartner();
   void Receive(std::int32_t type, const std::string& text);
+  void Check(const std::vector<std::string>& args);
+  bool Head(const std::string& cmd, const std::vector<std::string>& args, const std::string& rest);
 
   GameAssembly& form_;
   ScriptInput& input_;
@@ -127,9 +147,11 @@ class GameScript {
   std::ostream& out_;
   ScriptLimits limits_;
   ScriptPace* pace_ = nullptr;
+  HeadCheck head_;
   int line_ = 0;
   std::uint64_t ticks_ = 0;
   std::uint64_t frames_ = 0;
+  std::uint64_t checkpoints_ = 0;
   bool started_ = false;  // a command other than seed has run
   bool stopped_ = false;
   std::optional<Partner> partner_;  // player 2, in `mode partner`

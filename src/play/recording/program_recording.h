@@ -4,17 +4,20 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "play/recording/game_recorder.h"
 #include "play/recording/recording_files.h"
 
 namespace tl {
 
-// Opens the files this run records into. The error that stops the program
-// (--record names a file that must not be written), and a warning when the
-// game cannot be kept.
+// Opens the files this run records into, having kept the games of runs
+// that died (see kept_games.h). The error that stops the program (--record
+// names a file that must not be written), a warning when the game cannot be
+// kept, and the games of dead runs kept now.
 struct RecordingOpened {
   std::string Error, Warning;
+  std::vector<std::string> Crashed;
 };
 // What the player asked of this run's recording.
 struct RecordingWishes {

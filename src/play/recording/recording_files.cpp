@@ -1,18 +1,16 @@
 #include "play/recording/recording_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <tuple>
+#include <utility>
 
 #include "media/machinery/disk_writes.h"
-#include "media/machinery/xdg_dirs.h"
 
 namespace tl {
 
@@ -20,81 +18,7 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// game-YYYYMMDD-HHMMSS.sim or game-YYYYMMDD-HHMMSS-N.sim: the time and N (1 without).
-bool KeptName(const std::string& name, std::string& stamp, long& n) {
-  constexpr std::size_t StampAt = 5, StampSize = 15;
-  if (name.rfind("game-", 0) != 0 || name.size() < StampAt + StampSize + 4) return false;
-  if (name.compare(name.size() - 4, 4, ".sim") != 0) return false;
-  stamp = name.substr(StampAt, StampSize);
-  for (std::size_t i = 0; i < StampSize; ++i)
-    if (i == 8 ? stamp[i] != '-' : !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
-  const std::string tail = name.substr(StampAt + StampSize, name.size() - 4 - StampAt - StampSize);
-  n = 1;
-  if (tail.empty()) return true;
-  if (tail.size() < 2 || tail.size() > 6 || tail[0] != '-') return false;
-  if (!std::all_of(tail.begin() + 1, tail.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-    return false;
-  n = std::stol(tail.substr(1));
-  return true;
-}
-
 }  // namespace
-
-std::string KeptGamesDirectory(const std::function<const char*(const char*)>& env) {
-  return GameDirectory(env, "XDG_STATE_HOME", ".local/state", "games");
-}
-
-FileKind KindOfFile(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? FileKind::Missing : FileKind::Other;
-  if (!S_ISREG(st.st_mode)) return FileKind::Other;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return FileKind::Other;
-  const std::string_view header = RecordingHeader;
-  std::string start(header.size(), '\0');
-  std::size_t got = 0;
-  while (got < start.size()) {
-    const ssize_t n = ::read(fd, start.data() + got, start.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += std::size_t(n);
-  }
-  ::close(fd);
-  return got == start.size() && start == header ? FileKind::RecordedGame : FileKind::Other;
-}
-
-std::vector<std::string> KeptGames(const std::string& directory) {
-  struct Found {
-    std::string Stamp;
-    long N;
-    std::string Path;
-  };
-  std::vector<Found> found;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    Found f;
-    if (!KeptName(name, f.Stamp, f.N)) continue;
-    f.Path = directory + "/" + name;
-    if (KindOfFile(f.Path) == FileKind::RecordedGame) found.push_back(f);
-  }
-  std::sort(found.begin(), found.end(),
-            [](const Found& a, const Found& b) { return std::tie(a.Stamp, a.N) < std::tie(b.Stamp, b.N); });
-  std::vector<std::string> paths;
-  for (const Found& f : found) paths.push_back(f.Path);
-  return paths;
-}
 
 RecordingFiles::~RecordingFiles() {
   for (Target& t : targets_) {
@@ -109,6 +33,8 @@ std::string RecordingFiles::Open(Target target, const std::string& directory, co
   target.Fd = ::mkstemp(name.data());
   if (target.Fd < 0) return "cannot write in " + directory + ": " + Reason();
   ::fcntl(target.Fd, F_SETFD, FD_CLOEXEC);
+  // Held while this program runs: a temporary file nobody holds is a dead run's.
+  ::flock(target.Fd, LOCK_EX | LOCK_NB);
   target.Temp = name;
   targets_.push_back(std::move(target));
   return {};
@@ -132,15 +58,12 @@ std::string RecordingFiles::AddKept(const std::string& directory, std::time_t no
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) return "cannot make " + directory + ": " + ec.message();
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   Target t;
   t.Place = directory;
   t.Kept = true;
-  t.Stamp = stamp;
-  return Open(std::move(t), directory, "game");
+  t.Stamp = TimeStamp(now);
+  const std::string prefix = "game-" + t.Stamp;
+  return Open(std::move(t), directory, prefix);
 }
 
 void RecordingFiles::Write(const std::string& lines) {
@@ -152,13 +75,24 @@ void RecordingFiles::Write(const std::string& lines) {
     buffer_ += lines;
     size_ += lines.size();
   }
-  if (buffer_.size() >= 64 * 1024 || cut_) Drain();
+  if (buffer_.size() >= 64 * 1024 || cut_ || std::chrono::steady_clock::now() - drained_ >= DrainEvery) Drain();
 }
 
 void RecordingFiles::Drain() {
+  drained_ = std::chrono::steady_clock::now();
+  if (buffer_.empty()) return;
   for (Target& t : targets_)
     if (t.Fd >= 0 && t.Error.empty() && !WriteAllBytes(t.Fd, buffer_)) t.Error = Reason();
   buffer_.clear();
+}
+
+std::vector<std::string> RecordingFiles::TakeFailures() {
+  std::vector<std::string> failures = std::exchange(noted_, {});
+  for (Target& t : targets_) {
+    if (t.Error.empty() || std::exchange(t.Told, true)) continue;
+    failures.push_back("cannot write " + (t.Kept ? "the kept game in " + t.Place : t.Place) + ": " + t.Error);
+  }
+  return failures;
 }
 
 // The temporary file, complete and on the disk, takes its place.
@@ -174,13 +108,11 @@ std::string RecordingFiles::Place(Target& t) {
   }
   // A kept game never replaces another: link() refuses a name already taken.
   for (int n = 1; n <= 1000; ++n) {
-    const std::string path =
-        t.Place + "/game-" + t.Stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".sim";
+    const std::string path = t.Place + "/" + KeptGameName(t.Stamp, n, false);
     if (::link(t.Temp.c_str(), path.c_str()) == 0) {
       ::unlink(t.Temp.c_str());
       SyncDirectory(t.Place);
-      const std::vector<std::string> kept = KeptGames(t.Place);
-      for (std::size_t i = 0; i + GamesKept < kept.size(); ++i) ::unlink(kept[i].c_str());
+      TrimKeptGames(t.Place, GamesKept);
       return {};
     }
     if (errno != EEXIST) return "cannot keep the game in " + t.Place + ": " + Reason();
@@ -194,14 +126,13 @@ std::vector<std::string> RecordingFiles::Commit(bool keepGame) {
   for (Target& t : targets_) {
     if (t.Fd < 0) continue;
     if (t.Error.empty() && ::fsync(t.Fd) != 0) t.Error = Reason();
+    // Placed while still held, so no other program starting now takes it for a dead run's.
+    std::string error;
+    if (t.Kept && !keepGame) ::unlink(t.Temp.c_str());
+    else error = t.Error.empty() ? Place(t) : "cannot write " + t.Place + ": " + t.Error;
+    if (!t.Error.empty()) ::unlink(t.Temp.c_str());
     ::close(t.Fd);
     t.Fd = -1;
-    if (t.Kept && !keepGame) {
-      ::unlink(t.Temp.c_str());
-      continue;
-    }
-    std::string error = t.Error.empty() ? Place(t) : "cannot write " + t.Place + ": " + t.Error;
-    if (!t.Error.empty()) ::unlink(t.Temp.c_str());
     if (!error.empty()) errors.push_back(error);
   }
   return errors;
