@@ -164,11 +164,15 @@ const std::vector<Hostile>& Cases() {
       {"a file to load", "load /etc/passwd\n", "", 0, 3, "a recorded game does not load files"},
       {"a field poked", "poke Lives 99\n", "", 0, 3, "a recorded game pokes only IsHost and LevelFileCount"},
       {"what a recording may poke", "poke IsHost true\npoke LevelFileCount 3\ntick 2\n", "", 0, 0, ""},
+      {"the computer partner", "mode partner\n", "", 0, 3,
+       "a recorded game plays player 2 by its lines, not by 'mode partner'"},
+      {"a recording of a newer form", "version 3 Tamberlock 2.0\n", "", 0, 3,
+       "recorded by 'Tamberlock 2.0' in form 3: Tamberlock 1.6c plays form 2 and older"},
       {"a key scripts do not name", "tick 3\nkeydown Tab\n", "", 0, 4, "unknown key 'Tab'"},
       {"a draw too big", "newgame\nrandom 900\njoybutton 4 down\ntick 2\n", "", 0, 6, "queued value 900 is not below 5"},
       {"the host's level file with a bad number",
        "mode join\n" + LevelFileMessage("[LevelInfo]\nName=Bad\nSmallTanks=abc\n") + "recv 12 1;\ntick 5\n", "", 0, 5,
-       "'abc' is not a valid integer value", ""},
+       "The host's level 1 cannot be read: 'abc' is not a valid integer value", ""},
   };
   return cases;
 }
