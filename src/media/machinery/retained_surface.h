@@ -31,16 +31,14 @@ struct PaintOp {
 // an operation differs are painted again (every operation that reaches them,
 // clipped to them) and sent to the screen. A still screen costs the writing
 // down and the comparison; the picture is always the one that painting the
-// whole frame would give.
+// whole frame would give, as long as the sprites' pictures stay as they were
+// when the frames began (the background is loaded before the first).
 class RetainedSurface : public PictureSurface {
  public:
   RetainedSurface(SpriteList& sprites, TextCanvas& canvas, Presenter present = {});
   ~RetainedSurface() override;
   RetainedSurface(const RetainedSurface&) = delete;
   RetainedSurface& operator=(const RetainedSurface&) = delete;
-
-  // The next frame is painted whole (after the sprites' pictures changed, say).
-  void Invalidate() { lastCount_ = 0; }
 
   void Fill(Colour colour) override;
   void Draw(int item, std::int32_t x, std::int32_t y) override;
