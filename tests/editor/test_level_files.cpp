@@ -12,16 +12,11 @@
 #include "levels/level_loader.h"
 #include "support/doubles.h"
 #include "support/front_end_doubles.h"
+#include "support/scratch_dir.h"
 
 namespace tl {
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Names(const std::filesystem::path& dir) {
   std::vector<std::string> names;
@@ -123,7 +118,7 @@ TEST(LevelFiles, ASaveKeepsAsideWhatItCouldNotReadAndLeavesNoTemporaryFile) {
     dir.Write("pack/level1.tlv", other);
     const SavedLevel kept = SaveLevelFile(path, level);
     ASSERT_TRUE(kept.Saved) << kept.Error;
-    EXPECT_EQ(Contents(kept.KeptAside), other);
+    EXPECT_EQ(test::FileText(kept.KeptAside), other);
     EXPECT_EQ(OpenLevelFile(path).Level, level);
   }
   EXPECT_EQ(Names(dir.Path() / "pack"), (std::vector<std::string>{"level1.tlv", "level1.tlv.bak", "level1.tlv.bak2"}));
@@ -140,7 +135,7 @@ TEST(LevelFiles, ASaveKeepsAsideWhatItCouldNotReadAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(refused.Saved);
     EXPECT_NE(refused.Error, "");
     std::filesystem::permissions(dir.Path() / "shut", std::filesystem::perms::owner_all);
-    EXPECT_EQ(Contents(dir.Path() / "shut/level1.tlv"), "kept as it is");
+    EXPECT_EQ(test::FileText(dir.Path() / "shut/level1.tlv"), "kept as it is");
     EXPECT_EQ(Names(dir.Path() / "shut"), std::vector<std::string>{"level1.tlv"});
   }
 }

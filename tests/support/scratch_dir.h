@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tl::test {
 
@@ -19,5 +20,10 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// The bytes of a file ("" when it cannot be read).
+std::string FileText(const std::filesystem::path& path);
+// The names of what a folder holds, in order.
+std::vector<std::string> FileNames(const std::filesystem::path& dir);
 
 }  // namespace tl::test

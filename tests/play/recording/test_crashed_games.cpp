@@ -23,19 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::FileNames;
+using test::FileText;
 
 // A program recording into the folder (and into `file`, when named), killed
 // after `ticks` frames, having started a game when `plays`.
@@ -66,8 +55,8 @@ TEST(CrashedGame, AGameKilledMidPlayIsKeptAtTheNextStart) {
   const fs::path games = dir.Path() / "games";
   fs::create_directories(games);
   RunAndKill(games, "", 400, true);
-  ASSERT_EQ(Names(games).size(), 1u);
-  EXPECT_EQ(Names(games)[0].rfind(".game-", 0), 0u) << "left under its temporary name";
+  ASSERT_EQ(FileNames(games).size(), 1u);
+  EXPECT_EQ(FileNames(games)[0].rfind(".game-", 0), 0u) << "left under its temporary name";
 
   // Another program is running meanwhile: its file is its own.
   RecordingFiles running;
@@ -77,11 +66,11 @@ TEST(CrashedGame, AGameKilledMidPlayIsKeptAtTheNextStart) {
   const std::string name = fs::path(kept[0]).filename().string();
   EXPECT_EQ(name.size(), std::string("game-YYYYMMDD-HHMMSS-crashed.sim").size()) << name;
   EXPECT_EQ(name.substr(name.size() - 12), "-crashed.sim");
-  EXPECT_EQ(Names(games).size(), 2u) << "the crashed game and the running program's file";
+  EXPECT_EQ(FileNames(games).size(), 2u) << "the crashed game and the running program's file";
   EXPECT_EQ(KeptGames(games.string()), kept);
 
   // It plays again as far as it reached the disk: its two checkpoints.
-  const std::string text = Read(kept[0]);
+  const std::string text = FileText(kept[0]);
   EXPECT_TRUE(text.ends_with("\n# the recording ends here: the program ended without closing it\n")) << text.substr(text.size() - 100);
   test::QuietSurface screen;
   SilentSoundList sound;
@@ -101,7 +90,7 @@ TEST(CrashedGame, WhatDeadRunsLeftWithoutAGameGoesAndNothingElseIsTouched) {
   dir.Write("games/.game.zzzzzz", "the player's own hidden file\n");
   dir.Write("games/game-20010101-000000.sim", std::string(RecordingHeader) + "\n");
   EXPECT_TRUE(KeepCrashedGames(games.string(), RecordingFiles::GamesKept).empty());
-  EXPECT_EQ(Names(games), (std::vector<std::string>{".game.zzzzzz", "game-20010101-000000.sim"}));
+  EXPECT_EQ(FileNames(games), (std::vector<std::string>{".game.zzzzzz", "game-20010101-000000.sim"}));
 }
 
 TEST(CrashedGame, TheFileRecordNamesIsKeptBesideIt) {
@@ -132,9 +121,9 @@ TEST(RecordingFiles, WhatIsWrittenReachesTheFileAtEachFlush) {
   ASSERT_EQ(files.AddFile((dir.Path() / "game.sim").string()), "");
   files.Write("# Tamberlock recorded game\nseed 1\n");
   files.Flush();
-  const std::vector<std::string> names = Names(dir.Path());
+  const std::vector<std::string> names = FileNames(dir.Path());
   ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(Read(dir.Path() / names[0]), "# Tamberlock recorded game\nseed 1\n");
+  EXPECT_EQ(FileText(dir.Path() / names[0]), "# Tamberlock recorded game\nseed 1\n");
 }
 
 // A disk that takes no more is told when it happens, once for each file.

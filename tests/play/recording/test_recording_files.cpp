@@ -17,19 +17,8 @@ using test::ScratchDir;
 
 const std::string Game = std::string(RecordingHeader) + ": a test\nseed 1\ntick 3\n";
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::FileNames;
+using test::FileText;
 
 TEST(KeptGamesDirectory, FollowsTheStateHomeOfTheXdgDirectories) {
   struct Case {
@@ -58,10 +47,10 @@ TEST(RecordingFiles, TheFileTakesItsPlaceWholeAtTheEnd) {
   ASSERT_EQ(files.AddFile(path.string()), "");
   files.Write(Game);
   EXPECT_FALSE(fs::exists(path)) << "nothing under the name while the game goes on";
-  EXPECT_EQ(Names(dir.Path()).size(), 1u) << "a temporary file beside it";
+  EXPECT_EQ(FileNames(dir.Path()).size(), 1u) << "a temporary file beside it";
   EXPECT_TRUE(files.Commit(false).empty()) << "a file named on the command line is written even without play";
-  EXPECT_EQ(Read(path), Game);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"game.sim"});
+  EXPECT_EQ(FileText(path), Game);
+  EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"game.sim"});
 }
 
 TEST(RecordingFiles, NothingButARecordedGameIsEverReplaced) {
@@ -76,7 +65,7 @@ TEST(RecordingFiles, NothingButARecordedGameIsEverReplaced) {
     EXPECT_NE(files.AddFile((dir.Path() / "missing" / "x.sim").string()), "") << "no such folder";
     EXPECT_TRUE(files.Empty());
   }
-  EXPECT_EQ(Read(dir.Path() / "notes.txt"), "my notes\n");
+  EXPECT_EQ(FileText(dir.Path() / "notes.txt"), "my notes\n");
 
   RecordingFiles files;
   ASSERT_EQ(files.AddFile((dir.Path() / "old.sim").string()), "");
@@ -85,11 +74,11 @@ TEST(RecordingFiles, NothingButARecordedGameIsEverReplaced) {
   // Something else took the second name while the game went on.
   dir.Write("late.sim", "not ours\n");
   const std::vector<std::string> errors = files.Commit(true);
-  EXPECT_EQ(Read(dir.Path() / "old.sim"), Game + "tick\n") << "a recorded game may be replaced";
-  EXPECT_EQ(Read(dir.Path() / "late.sim"), "not ours\n");
+  EXPECT_EQ(FileText(dir.Path() / "old.sim"), Game + "tick\n") << "a recorded game may be replaced";
+  EXPECT_EQ(FileText(dir.Path() / "late.sim"), "not ours\n");
   ASSERT_EQ(errors.size(), 1u);
   const std::string temp = errors[0].substr(errors[0].rfind(' ') + 1);
-  EXPECT_EQ(Read(temp), Game + "tick\n") << "the game is left where the error says: " << errors[0];
+  EXPECT_EQ(FileText(temp), Game + "tick\n") << "the game is left where the error says: " << errors[0];
 }
 
 TEST(RecordingFiles, KeepsTheTenMostRecentGamesAndTouchesNothingElse) {
@@ -113,11 +102,11 @@ TEST(RecordingFiles, KeepsTheTenMostRecentGamesAndTouchesNothingElse) {
   // The two new ones share a second.
   EXPECT_EQ(fs::path(kept[9]).filename().string().substr(20), "-2.sim");
   EXPECT_EQ(fs::path(kept[8]).filename().string().substr(20), ".sim");
-  EXPECT_EQ(Read(games / "game-20000101-000000.sim"), "a file of the player's own\n");
+  EXPECT_EQ(FileText(games / "game-20000101-000000.sim"), "a file of the player's own\n");
   EXPECT_TRUE(fs::exists(games / "notes.txt"));
 
   // A run in which no game was played leaves nothing behind.
-  const std::size_t before = Names(games).size();
+  const std::size_t before = FileNames(games).size();
   {
     RecordingFiles files;
     ASSERT_EQ(files.AddKept(games.string(), now), "");
@@ -128,7 +117,7 @@ TEST(RecordingFiles, KeepsTheTenMostRecentGamesAndTouchesNothingElse) {
     RecordingFiles crashed;  // ended without a commit
     ASSERT_EQ(crashed.AddKept(games.string(), now), "");
   }
-  EXPECT_EQ(Names(games).size(), before);
+  EXPECT_EQ(FileNames(games).size(), before);
 }
 
 TEST(RecordingFiles, AGameThatGrowsPastItsLimitStopsWithAWord) {
@@ -138,7 +127,7 @@ TEST(RecordingFiles, AGameThatGrowsPastItsLimitStopsWithAWord) {
   for (int i = 0; i < 20; ++i) files.Write("tick 12\n");
   files.Write("dump\n");
   EXPECT_TRUE(files.Commit(true).empty());
-  const std::string text = Read(dir.Path() / "big.sim");
+  const std::string text = FileText(dir.Path() / "big.sim");
   EXPECT_EQ(text.size(), 96u + std::string("# The recording stops here: it grew past 100 bytes.\n").size());
   EXPECT_EQ(text.find("dump"), std::string::npos);
 }
@@ -180,7 +169,7 @@ TEST(OpenRecording, RecordsEveryGameUnlessToldOtherwise) {
     EXPECT_EQ(!opened.Error.empty(), c.error) << line << opened.Error;
     EXPECT_EQ(!opened.Warning.empty(), c.warning) << line << opened.Warning;
   }
-  EXPECT_EQ(Read(dir.Path() / "notes.txt"), "my notes\n");
+  EXPECT_EQ(FileText(dir.Path() / "notes.txt"), "my notes\n");
 }
 
 }  // namespace
