@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "frontend/main_form.h"
 #include "play/recording/demo_playback.h"
@@ -16,6 +17,7 @@
 #include "media/sdl/ttf_canvas.h"
 #include "media/content/sprite_list.h"
 #include "media/machinery/sprite_surface.h"
+#include "media/machinery/window_fit.h"
 #include "media/sdl/window_icon.h"
 
 namespace tl {
@@ -76,7 +78,11 @@ int Report(const DemoResult& r, const std::string& file, double seconds, bool on
 int PlayRecordedGame(const CommandLine& options, const std::string& programDirectory) {
   const bool onScreen = options.Demo == DemoPace::OnScreen;
   SdlDisplay display;
-  if (!display.Create(RecordedGameCaption)) {
+  // Timed, the game is drawn at its own size, so the figure tells of the game
+  // and not of the screen it happens to run on; watched, the window opens as
+  // the game's does.
+  const std::optional<PixelSize> size = onScreen ? std::nullopt : std::optional<PixelSize>(PictureSize);
+  if (!display.Create(RecordedGameCaption, size)) {
     std::fprintf(stderr, "tamberlock: %s\n", SDL_GetError());
     return 1;
   }
