@@ -8,7 +8,7 @@
 
 namespace tl {
 
-using C = WizardControl;
+using WC = WizardControl;
 
 ConnectionWizard::ConnectionWizard(std::vector<SessionProvider*> providers, MessageBoxes& errors, Clock& clock)
     : providers_(std::move(providers)), errors_(errors), clock_(clock) {}
@@ -37,10 +37,10 @@ std::string ConnectionWizard::NextCaption() const {
 void ConnectionWizard::GoTo(WizardPage page) {
   Page = page;
   switch (page) {
-    case WizardPage::SelectProvider: Focus = C::ProviderList; break;
-    case WizardPage::SessionType: Focus = C::GameType; break;
-    case WizardPage::SessionNew: Focus = C::SessionName; break;
-    case WizardPage::SessionJoin: Focus = C::SessionList; break;
+    case WizardPage::SelectProvider: Focus = WC::ProviderList; break;
+    case WizardPage::SessionType: Focus = WC::GameType; break;
+    case WizardPage::SessionNew: Focus = WC::SessionName; break;
+    case WizardPage::SessionJoin: Focus = WC::SessionList; break;
   }
 }
 
@@ -136,21 +136,21 @@ void ConnectionWizard::Idle() {
 }
 
 std::vector<WizardControl> ConnectionWizard::TabStops() const {
-  std::vector<C> stops;
+  std::vector<WC> stops;
   switch (Page) {
-    case WizardPage::SelectProvider: stops = {C::ProviderList}; break;
-    case WizardPage::SessionType: stops = {C::GameType}; break;
-    case WizardPage::SessionNew: stops = {C::SessionName, C::NewPlayerName}; break;
-    case WizardPage::SessionJoin: stops = {C::SessionList, C::JoinPlayerName}; break;
+    case WizardPage::SelectProvider: stops = {WC::ProviderList}; break;
+    case WizardPage::SessionType: stops = {WC::GameType}; break;
+    case WizardPage::SessionNew: stops = {WC::SessionName, WC::NewPlayerName}; break;
+    case WizardPage::SessionJoin: stops = {WC::SessionList, WC::JoinPlayerName}; break;
   }
-  if (BackEnabled()) stops.push_back(C::Back);
-  if (NextEnabled()) stops.push_back(C::Next);
-  stops.push_back(C::Cancel);
+  if (BackEnabled()) stops.push_back(WC::Back);
+  if (NextEnabled()) stops.push_back(WC::Next);
+  stops.push_back(WC::Cancel);
   return stops;
 }
 
 void ConnectionWizard::MoveFocus(int step) {
-  const std::vector<C> stops = TabStops();
+  const std::vector<WC> stops = TabStops();
   const auto it = std::find(stops.begin(), stops.end(), Focus);
   const int n = int(stops.size());
   const int at = it == stops.end() ? (step > 0 ? -1 : 0) : int(it - stops.begin());
@@ -159,9 +159,9 @@ void ConnectionWizard::MoveFocus(int step) {
 
 void ConnectionWizard::Enter() {
   switch (Focus) {
-    case C::Back: PressBack(); return;
-    case C::Next: PressNext(); return;
-    case C::Cancel: PressCancel(); return;
+    case WC::Back: PressBack(); return;
+    case WC::Next: PressNext(); return;
+    case WC::Cancel: PressCancel(); return;
     default: break;
   }
   if (NextEnabled()) {
@@ -169,10 +169,10 @@ void ConnectionWizard::Enter() {
     return;
   }
   // Next is not ready: from a filled-in control to the required one still empty.
-  if (Focus == C::SessionName && !SessionName.empty() && NewPlayerName.empty()) Focus = C::NewPlayerName;
-  else if (Focus == C::NewPlayerName && !NewPlayerName.empty() && SessionName.empty()) Focus = C::SessionName;
-  else if (Focus == C::SessionList && Session >= 0 && JoinPlayerName.empty()) Focus = C::JoinPlayerName;
-  else if (Focus == C::JoinPlayerName && !JoinPlayerName.empty() && Session < 0) Focus = C::SessionList;
+  if (Focus == WC::SessionName && !SessionName.empty() && NewPlayerName.empty()) Focus = WC::NewPlayerName;
+  else if (Focus == WC::NewPlayerName && !NewPlayerName.empty() && SessionName.empty()) Focus = WC::SessionName;
+  else if (Focus == WC::SessionList && Session >= 0 && JoinPlayerName.empty()) Focus = WC::JoinPlayerName;
+  else if (Focus == WC::JoinPlayerName && !JoinPlayerName.empty() && Session < 0) Focus = WC::SessionList;
 }
 
 void ConnectionWizard::KeyDown(DialogKey key) {
@@ -183,17 +183,17 @@ void ConnectionWizard::KeyDown(DialogKey key) {
     case DialogKey::ShiftTab: MoveFocus(-1); return;
     case DialogKey::Enter: Enter(); return;
     case DialogKey::Space:
-      if (Focus == C::Back || Focus == C::Next || Focus == C::Cancel) Enter();
+      if (Focus == WC::Back || Focus == WC::Next || Focus == WC::Cancel) Enter();
       return;
     case DialogKey::Up:
     case DialogKey::Down:
     case DialogKey::Left:
     case DialogKey::Right:
-      if (Focus == C::GameType) {
+      if (Focus == WC::GameType) {
         GameType = 1 - GameType;
-      } else if (Focus == C::ProviderList && (key == DialogKey::Up || key == DialogKey::Down)) {
+      } else if (Focus == WC::ProviderList && (key == DialogKey::Up || key == DialogKey::Down)) {
         SelectProvider(Provider < 0 ? 0 : std::clamp(Provider + step, 0, std::int32_t(providers_.size()) - 1));
-      } else if (Focus == C::SessionList && (key == DialogKey::Up || key == DialogKey::Down) && !Sessions.empty()) {
+      } else if (Focus == WC::SessionList && (key == DialogKey::Up || key == DialogKey::Down) && !Sessions.empty()) {
         SelectSession(Session < 0 ? 0 : std::clamp(Session + step, 0, std::int32_t(Sessions.size()) - 1));
       }
       return;
@@ -203,21 +203,21 @@ void ConnectionWizard::KeyDown(DialogKey key) {
 
 std::string* ConnectionWizard::FieldText(WizardControl control) {
   switch (control) {
-    case C::SessionName: return &SessionName;
-    case C::NewPlayerName: return &NewPlayerName;
-    case C::JoinPlayerName: return &JoinPlayerName;
+    case WC::SessionName: return &SessionName;
+    case WC::NewPlayerName: return &NewPlayerName;
+    case WC::JoinPlayerName: return &JoinPlayerName;
     default: return nullptr;
   }
 }
 
 const char* ConnectionWizard::FieldLabel(WizardControl control) {
-  return control == C::SessionName ? SessionNameLabel : PlayerNameLabel;
+  return control == WC::SessionName ? SessionNameLabel : PlayerNameLabel;
 }
 
 ConnectionWizard::PadResult ConnectionWizard::PadDown(PadButton button) {
   if (Done()) return PadResult::Done;
-  const bool choosing = Focus == C::ProviderList || Focus == C::SessionList || Focus == C::GameType;
-  const bool pressing = Focus == C::Back || Focus == C::Next || Focus == C::Cancel;
+  const bool choosing = Focus == WC::ProviderList || Focus == WC::SessionList || Focus == WC::GameType;
+  const bool pressing = Focus == WC::Back || Focus == WC::Next || Focus == WC::Cancel;
   switch (button) {
     case PadButton::Up:
     case PadButton::Down:

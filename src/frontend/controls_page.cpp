@@ -1,15 +1,10 @@
 #include "frontend/controls_page.h"
 
-#include <cctype>
+#include "frontend/lower_case.h"
 
 namespace tl {
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 constexpr int Rows = ControlCount;
 

@@ -8,8 +8,6 @@
 namespace tl {
 
 namespace {
-constexpr Colour Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0), Cyan = Rgb(0, 255, 255);
-
 // Sprites by direction: left, right, up, down.
 using ByDirection = int[4];
 constexpr ByDirection SmallBody = {SprLitenV, SprLitenH, SprLitenU, SprLitenN};

@@ -9,8 +9,6 @@
 namespace tl {
 
 namespace {
-constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0);
-
 // A row of the tally: the enemies of a kind the level brought, or the blocks
 // of a kind a player broke.
 struct TallyRow {

@@ -6,7 +6,6 @@ namespace tl {
 
 namespace {
 
-constexpr Colour Yellow = Rgb(255, 255, 0);
 constexpr std::int32_t LineY = 20;  // below the first line of the title and the HUD's time
 
 bool OnTitleOrGameOver(const GameState& s) {

@@ -14,6 +14,9 @@
 
 namespace tl {
 
+// The blanks dropped around names and values.
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 class IniFile {
  public:
   // Only this much of a file is read: a level file of 401 blocks is about 20 KB.

@@ -20,8 +20,6 @@ bool ReadNumber(const IniFile& ini, const std::string& section, const char* key,
   }
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 LevelReadResult ReadLevelData(const IniFile& ini) {

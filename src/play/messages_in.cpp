@@ -20,9 +20,6 @@ namespace tl {
 
 namespace {
 
-// Byte-sized fields keep the low eight bits of what arrives.
-std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
-
 std::int32_t PanOf(const TTank& t) { return PanFor(t.X, t.Width); }
 
 std::int32_t* QuotaOfKind(GameState& s, std::uint8_t kind) {

@@ -382,6 +382,9 @@ struct Snapshot {
 
 }  // namespace msg
 
+// Byte-sized fields keep the low eight bits of what arrives.
+constexpr std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
+
 // Any message the game takes.
 using Message = std::variant<msg::TankMove, msg::TankSpawn, msg::ShotFired, msg::PowerUpDropped, msg::TankDestroyed,
                              msg::BlockDestroyed, msg::ShotGone, msg::PowerUpTaken, msg::TankStep, msg::NewGame,

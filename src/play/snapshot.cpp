@@ -13,9 +13,6 @@ namespace tl {
 
 namespace {
 
-// Byte-sized fields keep the low eight bits of what arrives.
-std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
-
 msg::SnapshotHead HeadOf(const GameState& s, bool paused) {
   const TPlayer& host = s.Local();
   return {s.LocalPlayer == 0 ? 1 : 0, paused, s.ShowResults, s.GameOver, s.LevelIntro, s.Playing, s.EnemiesEntered,

@@ -10,7 +10,7 @@ namespace {
 using test::FakeNetwork;
 using test::FakeProvider;
 using test::RecordingBoxes;
-using C = WizardControl;
+using WC = WizardControl;
 using P = WizardPage;
 
 FoundSession Found(const std::string& name, std::vector<std::string> players) {
@@ -67,7 +67,7 @@ TEST_F(WizardFixture, ANewGameFromProviderToCompletion) {
 
   EXPECT_EQ(W.Page, P::SessionNew);
   EXPECT_EQ(W.NextCaption(), "Complete");
-  EXPECT_EQ(W.Focus, C::SessionName);
+  EXPECT_EQ(W.Focus, WC::SessionName);
   EXPECT_FALSE(W.NextEnabled());
   W.SessionName = "Duel";
   EXPECT_FALSE(W.NextEnabled()) << "the player name is still empty";
@@ -90,7 +90,7 @@ TEST_F(WizardFixture, JoiningListsTheSessionsAndTheirPlayersAfterAMoment) {
   ToSessionJoin();
   EXPECT_EQ(W.NextCaption(), "Complete");
   EXPECT_EQ(W.Sessions.size(), 2u);
-  EXPECT_EQ(W.Focus, C::SessionList);
+  EXPECT_EQ(W.Focus, WC::SessionList);
   W.JoinPlayerName = "Bob";
   EXPECT_FALSE(W.NextEnabled()) << "no session chosen";
 
@@ -258,14 +258,14 @@ TEST_F(WizardFixture, EnterGoesOnOrMovesToTheFieldStillEmpty) {
   ASSERT_EQ(W.Page, P::SessionNew);
 
   W.KeyDown(DialogKey::Enter);
-  EXPECT_EQ(W.Focus, C::SessionName) << "an empty field keeps the focus";
+  EXPECT_EQ(W.Focus, WC::SessionName) << "an empty field keeps the focus";
   W.SessionName = "Duel";
   W.KeyDown(DialogKey::Enter);
-  EXPECT_EQ(W.Focus, C::NewPlayerName);
+  EXPECT_EQ(W.Focus, WC::NewPlayerName);
   W.SessionName.clear();
   W.NewPlayerName = "Anna";
   W.KeyDown(DialogKey::Enter);
-  EXPECT_EQ(W.Focus, C::SessionName);
+  EXPECT_EQ(W.Focus, WC::SessionName);
   W.SessionName = "Duel";
   W.KeyDown(DialogKey::Enter);
   EXPECT_TRUE(W.Completed());
@@ -276,26 +276,26 @@ TEST_F(WizardFixture, EnterOnTheJoinPageAndTheTabOrder) {
   W.KeyDown(DialogKey::Down);
   EXPECT_EQ(W.Session, 0);
   W.KeyDown(DialogKey::Enter);
-  EXPECT_EQ(W.Focus, C::JoinPlayerName) << "a session is chosen: on to the player name";
+  EXPECT_EQ(W.Focus, WC::JoinPlayerName) << "a session is chosen: on to the player name";
   W.Session = -1;
   W.JoinPlayerName = "Bob";
   W.KeyDown(DialogKey::Enter);
-  EXPECT_EQ(W.Focus, C::SessionList) << "a name is there: back to the session list";
+  EXPECT_EQ(W.Focus, WC::SessionList) << "a name is there: back to the session list";
 
   W.KeyDown(DialogKey::Tab);
-  EXPECT_EQ(W.Focus, C::JoinPlayerName);
+  EXPECT_EQ(W.Focus, WC::JoinPlayerName);
   W.KeyDown(DialogKey::Tab);
-  EXPECT_EQ(W.Focus, C::Back);
+  EXPECT_EQ(W.Focus, WC::Back);
   W.KeyDown(DialogKey::Tab);
-  EXPECT_EQ(W.Focus, C::Cancel) << "the disabled Next is passed over";
+  EXPECT_EQ(W.Focus, WC::Cancel) << "the disabled Next is passed over";
   W.KeyDown(DialogKey::Tab);
-  EXPECT_EQ(W.Focus, C::SessionList);
+  EXPECT_EQ(W.Focus, WC::SessionList);
   W.KeyDown(DialogKey::ShiftTab);
-  EXPECT_EQ(W.Focus, C::Cancel);
+  EXPECT_EQ(W.Focus, WC::Cancel);
   W.KeyDown(DialogKey::ShiftTab);
   W.KeyDown(DialogKey::Space);
   EXPECT_EQ(W.Page, P::SessionType) << "Space presses the focused button";
-  EXPECT_EQ(W.Focus, C::GameType);
+  EXPECT_EQ(W.Focus, WC::GameType);
   W.KeyDown(DialogKey::Up);
   EXPECT_EQ(W.GameType, 0) << "the arrows switch the choice";
 }
@@ -322,19 +322,19 @@ TEST_F(WizardFixture, APadGoesThroughEveryPage) {
   EXPECT_EQ(w.GameType, 0);
   pad({B::Start});
   ASSERT_EQ(w.Page, P::SessionNew);
-  EXPECT_EQ(w.Focus, C::SessionName);
+  EXPECT_EQ(w.Focus, WC::SessionName);
   EXPECT_EQ(w.PadDown(B::A), ConnectionWizard::PadResult::TypeText) << "the window offers the letter picker";
   ASSERT_EQ(w.FieldText(w.Focus), &w.SessionName);
   EXPECT_STREQ(ConnectionWizard::FieldLabel(w.Focus), "&Session name");
   w.SessionName = "Duel";
   pad({B::Start});
-  EXPECT_EQ(w.Focus, C::NewPlayerName) << "Start moves on to the field still empty";
+  EXPECT_EQ(w.Focus, WC::NewPlayerName) << "Start moves on to the field still empty";
   EXPECT_EQ(w.PadDown(B::A), ConnectionWizard::PadResult::TypeText);
   EXPECT_STREQ(ConnectionWizard::FieldLabel(w.Focus), "&Player name");
   pad({B::Down, B::Right});
-  EXPECT_EQ(w.Focus, C::Cancel) << "past the disabled Next";
+  EXPECT_EQ(w.Focus, WC::Cancel) << "past the disabled Next";
   pad({B::Left, B::Left, B::Up});
-  EXPECT_EQ(w.Focus, C::SessionName);
+  EXPECT_EQ(w.Focus, WC::SessionName);
   pad({B::Left, B::Left, B::A});
   EXPECT_EQ(w.Page, P::SessionType) << "A presses the focused Back";
   pad({B::Start});
@@ -352,11 +352,11 @@ TEST_F(WizardFixture, APadJoinsAGame) {
   W.PadDown(B::Down);
   EXPECT_EQ(W.Session, 1);
   W.PadDown(B::Start);
-  EXPECT_EQ(W.Focus, C::JoinPlayerName);
+  EXPECT_EQ(W.Focus, WC::JoinPlayerName);
   EXPECT_EQ(W.PadDown(B::A), ConnectionWizard::PadResult::TypeText);
   W.JoinPlayerName = "Bob";
   W.PadDown(B::Up);
-  EXPECT_EQ(W.Focus, C::SessionList);
+  EXPECT_EQ(W.Focus, WC::SessionList);
   W.PadDown(B::A);
   EXPECT_TRUE(W.Completed());
   EXPECT_EQ(W.TakeSession().SessionName, "Other");

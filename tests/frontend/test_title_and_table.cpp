@@ -14,8 +14,8 @@ using test::Rig;
 using test::ScriptedBoxes;
 using test::TextCall;
 
-const std::string N = NameSeparator;
-const std::string S = ScoreSeparator;
+const std::string NameSep = NameSeparator;
+const std::string ScoreSep = ScoreSeparator;
 
 // The main window on the recording doubles, with a store and scripted boxes.
 struct FrontRig {
@@ -78,7 +78,8 @@ TEST(TitleScreen, AFreshMachineShowsTenEmptyRows) {
 
 TEST(TitleScreen, ShowsAFilledTableAndTheLastScore) {
   const std::string longName(40, 'L');
-  FrontRig rig({"abc" + N + "3" + S + "12500", longName + N + "12" + S + "9000", "x" + S + "5"});
+  FrontRig rig({"abc" + NameSep + "3" + ScoreSep + "12500", longName + NameSep + "12" + ScoreSep + "9000",
+                "x" + ScoreSep + "5"});
   rig.R.S.Local().TotalScore = 700;
   rig.R.Display.Canvas.SetStyle(FontItalic);  // left by the screen before
   const std::vector<TextCall> texts = rig.Frame();
@@ -120,7 +121,7 @@ TEST(TitleScreen, TheBannerWavesAndItsCounterNeverOverflows) {
 }
 
 TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
-  FrontRig rig({"abc" + N + "3" + S + "500"});
+  FrontRig rig({"abc" + NameSep + "3" + ScoreSep + "500"});
   GameState& s = rig.R.S;
   s.Local().TotalScore = 700;
   s.Local().LevelsWon = 4;
@@ -139,10 +140,10 @@ TEST(MainFormTable, IsReadAtStartOfferedAtTheEndOfAGameAndWrittenAtClose) {
   rig.R.Form.KeyDown(Key::Escape, false);
   ASSERT_TRUE(rig.R.Form.CloseRequested());
   rig.R.Form.FormClose();
-  EXPECT_EQ(rig.Registry.At("HighScore1"), "Bo" + N + "4" + S + "700");
-  EXPECT_EQ(rig.Registry.At("HighScore2"), "abc" + N + "3" + S + "500");
-  EXPECT_EQ(rig.Registry.At("HighScore3"), "(Empty)" + N + S + "0");
-  EXPECT_EQ(rig.Registry.At("HighScore10"), "(Empty)" + N + S + "0");
+  EXPECT_EQ(rig.Registry.At("HighScore1"), "Bo" + NameSep + "4" + ScoreSep + "700");
+  EXPECT_EQ(rig.Registry.At("HighScore2"), "abc" + NameSep + "3" + ScoreSep + "500");
+  EXPECT_EQ(rig.Registry.At("HighScore3"), "(Empty)" + NameSep + ScoreSep + "0");
+  EXPECT_EQ(rig.Registry.At("HighScore10"), "(Empty)" + NameSep + ScoreSep + "0");
 
   Rig bare;
   bare.S.Local().TotalScore = 700;
@@ -203,8 +204,8 @@ TEST(HighScoreTable, TwoPlayersHereAreOfferedTheirPlacesTheBetterFirst) {
     EXPECT_EQ(rig.Boxes.Asked[0].Prompt, HighScorePrompt);
     const bool secondFirst = std::string(c.AskedFirst) == "Player 2";
     const std::string firstLevels = secondFirst ? "5" : "2", secondLevels = secondFirst ? "2" : "5";
-    EXPECT_EQ(f.HighScores.Entries[0], (HighScoreEntry{"Anna" + N + firstLevels, std::max(c.First, c.Second)}));
-    EXPECT_EQ(f.HighScores.Entries[1], (HighScoreEntry{"Bo" + N + secondLevels, std::min(c.First, c.Second)}));
+    EXPECT_EQ(f.HighScores.Entries[0], (HighScoreEntry{"Anna" + NameSep + firstLevels, std::max(c.First, c.Second)}));
+    EXPECT_EQ(f.HighScores.Entries[1], (HighScoreEntry{"Bo" + NameSep + secondLevels, std::min(c.First, c.Second)}));
     EXPECT_FALSE(f.S.GameOver || f.S.Playing) << "the title screen follows";
   }
 }

@@ -10,8 +10,6 @@
 namespace tl::test {
 namespace {
 
-constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Green = Rgb(0, 255, 0), Red = Rgb(255, 0, 0);
-
 struct ExpectedText {
   std::int32_t X, Y;
   std::string Text;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "editor/drawing/grid_edits.h"
+#include "editor/ui/canvas.h"
 #include "levels/block_kinds.h"
 #include "levels/ground_ways.h"
 
@@ -13,12 +14,9 @@ namespace tl::ui {
 
 namespace {
 
-constexpr ImU32 Colour(int r, int g, int b, int a = 255) { return IM_COL32(r, g, b, a); }
 constexpr ImU32 ProblemRed = Colour(255, 40, 40), FixedYellow = Colour(255, 220, 0), Cursor = Colour(255, 255, 255);
 // The ways from the first player's start only, the second's only, and both.
 constexpr ImU32 FirstWay = Colour(60, 140, 255, 90), SecondWay = Colour(255, 150, 40, 90), BothWays = Colour(60, 230, 90, 80);
-
-ImDrawList& Canvas() { return *ImGui::GetWindowDrawList(); }
 
 ImVec2 At(const PixelRect& field, double x, double y) {
   const double scale = double(field.W) / FieldWidth;

@@ -6,6 +6,7 @@
 
 #include "editor/editor_layout.h"
 #include "editor/level_file_io.h"
+#include "editor/ui/canvas.h"
 #include "frontend/startup/pack_folder.h"
 #include "frontend/ui/classic_look.h"
 
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 constexpr float ItemHeight = 82, ButtonsHeight = 148;
 constexpr PixelSize ThumbSize{80, 60};
 constexpr std::uint32_t LookAgainMs = 2000;
-
-ImDrawList& Canvas() { return *ImGui::GetWindowDrawList(); }
 
 std::vector<std::int32_t> Shown(std::vector<std::int32_t> numbers, std::int32_t inHand) {
   if (inHand > 0 && !std::binary_search(numbers.begin(), numbers.end(), inHand))

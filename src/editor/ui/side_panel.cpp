@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "editor/ui/canvas.h"
 #include "frontend/ui/classic_look.h"
 #include "levels/block_kinds.h"
 
@@ -19,10 +20,7 @@ constexpr std::array<const char*, LevelEditor::ShapeCount> ShapeNames{"Pencil", 
 constexpr std::array<char, LevelEditor::ShapeCount> ShapeKeys{'D', 'L', 'R', 'B', 'F'};
 constexpr std::array<const char*, 5> TankLabels{"Small", "Large", "Bauta", "Fast", "Smart"};
 
-constexpr ImU32 Colour(int r, int g, int b, int a = 255) { return IM_COL32(r, g, b, a); }
 constexpr ImU32 Chosen = Colour(10, 36, 106), Unchosen = Colour(128, 128, 128);
-
-ImDrawList& Canvas() { return *ImGui::GetWindowDrawList(); }
 
 // A text field at a place of the panel; true when its text changed.
 bool Field(const char* id, const Rect& r, std::string& text, std::size_t maxBytes = MaxLevelTextBytes,

@@ -1,19 +1,14 @@
 #include "frontend/startup/pack_folder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "frontend/lower_case.h"
 #include "levels/str_to_int.h"
 
 namespace tl {
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool StartsAndEnds(const std::string& s, const std::string& front, const std::string& back) {
   return s.size() >= front.size() + back.size() && s.compare(0, front.size(), front) == 0 &&

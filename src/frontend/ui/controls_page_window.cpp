@@ -4,11 +4,11 @@ namespace tl::ui {
 
 namespace {
 
-constexpr float W = PlayType::ClientWidth;
-constexpr float RowStep = 22, KeyWidth = 74, KeyHeight = 20;
-constexpr float Column[KeyPlayers] = {W - 2 * KeyWidth - 15, W - KeyWidth - 10};
-constexpr Rect Keys{0, 0, W, 40 + RowStep * ControlCount};
-constexpr Rect Panel1{0, PlayType::ClientHeight - 41, W, 41};
+constexpr float DialogW = PlayType::ClientWidth;
+constexpr float RowStep = 22, KeyW = 74, KeyH = 20;
+constexpr float Column[KeyPlayers] = {DialogW - 2 * KeyW - 15, DialogW - KeyW - 10};
+constexpr Rect Keys{0, 0, DialogW, 40 + RowStep * ControlCount};
+constexpr Rect ButtonPanel{0, PlayType::ClientHeight - 41, DialogW, 41};
 
 }  // namespace
 
@@ -24,14 +24,14 @@ void DrawControlsPage(PlayType& d, PagePlaces& at) {
   GroupBox(Keys, "Keys");
   for (int player = 0; player < KeyPlayers; ++player) {
     const std::string caption = "Player " + std::to_string(player + 1);
-    Label(Column[player] + (KeyWidth - TextWidth(caption)) / 2, Keys.Y + 18, caption);
+    Label(Column[player] + (KeyW - TextWidth(caption)) / 2, Keys.Y + 18, caption);
   }
   for (int row = 0; row < ControlCount; ++row) {
     const float y = Keys.Y + 36 + RowStep * float(row);
     Label(8, y + 3, ControlsPage::ControlNames[std::size_t(row)]);
     for (int player = 0; player < KeyPlayers; ++player) {
       const int cell = ControlsPage::Cell(player, Control(row));
-      const Rect r{Column[player], y, KeyWidth, KeyHeight};
+      const Rect r{Column[player], y, KeyW, KeyH};
       at[std::size_t(cell)] = r;
       const std::string id = "##key" + std::to_string(cell);
       const KeyPlace key = page.Keys.Of(player, Control(row));
@@ -46,10 +46,10 @@ void DrawControlsPage(PlayType& d, PagePlaces& at) {
                  false))
     page.Choose(ControlsPage::DefaultButton);
   const float noteTop = Keys.Y + Keys.H + 42;
-  WrappedLabel({8, noteTop, W - 16, Panel1.Y - noteTop - 4}, page.Note());
+  WrappedLabel({8, noteTop, DialogW - 16, ButtonPanel.Y - noteTop - 4}, page.Note());
 
-  at[ControlsPage::BackButton] = {Panel1.X + 8, Panel1.Y + 8, 75, 25};
-  at[ControlsPage::OkButton] = {Panel1.X + W - 83, Panel1.Y + 8, 75, 25};
+  at[ControlsPage::BackButton] = {ButtonPanel.X + 8, ButtonPanel.Y + 8, 75, 25};
+  at[ControlsPage::OkButton] = {ButtonPanel.X + DialogW - 83, ButtonPanel.Y + 8, 75, 25};
   if (PushButton("##back", at[ControlsPage::BackButton], "Back", page.Focus == ControlsPage::BackButton, false))
     d.ShowControls(false);
   if (PushButton("##okkeys", at[ControlsPage::OkButton], "OK", page.Focus == ControlsPage::OkButton, true, true))

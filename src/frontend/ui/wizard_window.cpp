@@ -17,20 +17,20 @@ namespace tl::ui {
 
 namespace {
 
-using C = WizardControl;
+using WC = WizardControl;
 using P = WizardPage;
-constexpr float W = float(ConnectionWizard::Width), H = float(ConnectionWizard::Height);
+constexpr float ClientW = float(ConnectionWizard::Width), ClientH = float(ConnectionWizard::Height);
 
 // The picture on the left, the page on the right, the buttons below a line.
-constexpr Rect Picture{8, 8, 150, H - 57};
-constexpr float PageX = 168, PageW = W - PageX - 8;
-constexpr Rect CancelButton{W - 8 - 75, H - 33, 75, 23};
-constexpr Rect NextButton{CancelButton.X - 8 - 75, H - 33, 75, 23};
-constexpr Rect BackButton{NextButton.X - 75, H - 33, 75, 23};
+constexpr Rect Picture{8, 8, 150, ClientH - 57};
+constexpr float PageX = 168, PageW = ClientW - PageX - 8;
+constexpr Rect CancelButton{ClientW - 8 - 75, ClientH - 33, 75, 23};
+constexpr Rect NextButton{CancelButton.X - 8 - 75, ClientH - 33, 75, 23};
+constexpr Rect BackButton{NextButton.X - 75, ClientH - 33, 75, 23};
 
 // Where each control was drawn, for the pad's focus frame.
-using Places = std::array<Rect, std::size_t(C::Cancel) + 1>;
-Rect& At(Places& at, C control) { return at[std::size_t(control)]; }
+using WizardPlaces = std::array<Rect, std::size_t(WC::Cancel) + 1>;
+Rect& At(WizardPlaces& at, WC control) { return at[std::size_t(control)]; }
 
 
 // Two tanks facing each other across the field, joined by a dotted line.
@@ -58,7 +58,7 @@ void DrawPicture() {
 
 // One line of text input at a place of the page; the wizard's focus puts the
 // caret there, and a click there takes the focus.
-void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text, C control, Places& at) {
+void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text, WC control, WizardPlaces& at) {
   At(at, control) = r;
   ImGui::SetCursorScreenPos(ImVec2(r.X, r.Y));
   ImGui::SetNextItemWidth(r.W);
@@ -74,52 +74,52 @@ void Field(ConnectionWizard& w, const char* id, const Rect& r, std::string& text
   EditFrame(r);
 }
 
-void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later, Places& at) {
+void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later, WizardPlaces& at) {
   switch (w.Page) {
     case P::SelectProvider: {
       WrappedLabel({PageX, 8, PageW, 26}, ConnectionWizard::ProviderText);
-      At(at, C::ProviderList) = {PageX, 40, PageW, 120};
+      At(at, WC::ProviderList) = {PageX, 40, PageW, 120};
       const int row = ListBox("##providers", {PageX, 40, PageW, 120}, w.ProviderNames(), w.Provider,
-                              w.Focus == C::ProviderList);
+                              w.Focus == WC::ProviderList);
       if (row >= 0) {
         w.SelectProvider(row);
-        w.Focus = C::ProviderList;
+        w.Focus = WC::ProviderList;
       }
       break;
     }
     case P::SessionType:
       WrappedLabel({PageX, 8, PageW, 26}, ConnectionWizard::TypeText);
-      At(at, C::GameType) = {PageX + 6, 44, 150, 41};
+      At(at, WC::GameType) = {PageX + 6, 44, 150, 41};
       for (int i = 0; i < 2; ++i) {
         const std::string id = "##type" + std::to_string(i);
         if (RadioButton(id.c_str(), {PageX + 8, 44 + 24 * float(i), 150, 17}, ConnectionWizard::GameTypes[std::size_t(i)],
-                        w.GameType == i, w.Focus == C::GameType && w.GameType == i)) {
+                        w.GameType == i, w.Focus == WC::GameType && w.GameType == i)) {
           w.GameType = i;
-          w.Focus = C::GameType;
+          w.Focus = WC::GameType;
         }
       }
       break;
     case P::SessionNew:
       WrappedLabel({PageX, 8, PageW, 40}, ConnectionWizard::NewText);
       MnemonicLabel(PageX, 56, ConnectionWizard::SessionNameLabel);
-      Field(w, "##session", {PageX, 72, PageW, 21}, w.SessionName, C::SessionName, at);
+      Field(w, "##session", {PageX, 72, PageW, 21}, w.SessionName, WC::SessionName, at);
       MnemonicLabel(PageX, 104, ConnectionWizard::PlayerNameLabel);
-      Field(w, "##player", {PageX, 120, PageW, 21}, w.NewPlayerName, C::NewPlayerName, at);
+      Field(w, "##player", {PageX, 120, PageW, 21}, w.NewPlayerName, WC::NewPlayerName, at);
       break;
     case P::SessionJoin: {
       WrappedLabel({PageX, 8, PageW, 40}, ConnectionWizard::JoinText);
       std::vector<std::string> names;
       for (const FoundSession& s : w.Sessions) names.push_back(s.Name);
       const float listW = (PageW - 8) / 2;
-      At(at, C::SessionList) = {PageX, 52, listW, 108};
-      const int row = ListBox("##sessions", {PageX, 52, listW, 108}, names, w.Session, w.Focus == C::SessionList);
+      At(at, WC::SessionList) = {PageX, 52, listW, 108};
+      const int row = ListBox("##sessions", {PageX, 52, listW, 108}, names, w.Session, w.Focus == WC::SessionList);
       if (row >= 0) {
         later.push_back([&w, row] { w.SelectSession(row); });
-        w.Focus = C::SessionList;
+        w.Focus = WC::SessionList;
       }
       ListBox("##players", {PageX + listW + 8, 52, listW, 108}, w.Players, -1, false);
       MnemonicLabel(PageX, 172, ConnectionWizard::PlayerNameLabel);
-      Field(w, "##joinplayer", {PageX, 188, PageW, 21}, w.JoinPlayerName, C::JoinPlayerName, at);
+      Field(w, "##joinplayer", {PageX, 188, PageW, 21}, w.JoinPlayerName, WC::JoinPlayerName, at);
       break;
     }
   }
@@ -127,20 +127,21 @@ void DrawPage(ConnectionWizard& w, std::deque<std::function<void()>>& later, Pla
 
 void DrawWizard(ConnectionWizard& w, std::deque<std::function<void()>>& later, bool padFocus) {
   DrawPicture();
-  Places at{};
-  At(at, C::Back) = BackButton;
-  At(at, C::Next) = NextButton;
-  At(at, C::Cancel) = CancelButton;
+  WizardPlaces at{};
+  At(at, WC::Back) = BackButton;
+  At(at, WC::Next) = NextButton;
+  At(at, WC::Cancel) = CancelButton;
   DrawPage(w, later, at);
   // A text field keeps its caret only while it has the wizard's focus.
-  const bool onField = w.Focus == C::SessionName || w.Focus == C::NewPlayerName || w.Focus == C::JoinPlayerName;
+  const bool onField = w.Focus == WC::SessionName || w.Focus == WC::NewPlayerName || w.Focus == WC::JoinPlayerName;
   if (!onField && ImGui::GetActiveID() != 0 && ImGui::GetInputTextState(ImGui::GetActiveID())) ImGui::ClearActiveID();
-  EtchedLine(8, H - 41, W - 16);
-  if (PushButton("##back", BackButton, ConnectionWizard::BackCaption, w.Focus == C::Back, false, false, w.BackEnabled()))
-    later.push_back([&w] { w.Focus = C::Back; w.PressBack(); });
-  if (PushButton("##next", NextButton, w.NextCaption(), w.Focus == C::Next, true, false, w.NextEnabled()))
-    later.push_back([&w] { w.Focus = C::Next; w.PressNext(); });
-  if (PushButton("##cancel", CancelButton, ConnectionWizard::CancelCaption, w.Focus == C::Cancel, false))
+  EtchedLine(8, ClientH - 41, ClientW - 16);
+  if (PushButton("##back", BackButton, ConnectionWizard::BackCaption, w.Focus == WC::Back, false, false,
+                 w.BackEnabled()))
+    later.push_back([&w] { w.Focus = WC::Back; w.PressBack(); });
+  if (PushButton("##next", NextButton, w.NextCaption(), w.Focus == WC::Next, true, false, w.NextEnabled()))
+    later.push_back([&w] { w.Focus = WC::Next; w.PressNext(); });
+  if (PushButton("##cancel", CancelButton, ConnectionWizard::CancelCaption, w.Focus == WC::Cancel, false))
     later.push_back([&w] { w.PressCancel(); });
   if (padFocus) PadFocus(At(at, w.Focus));
 }

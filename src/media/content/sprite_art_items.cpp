@@ -8,8 +8,7 @@
 namespace tl::art {
 
 namespace {
-constexpr double Pi = 3.14159265358979;
-constexpr Colour Spark = Rgb(250, 250, 236);
+constexpr Colour ItemSpark = Rgb(250, 250, 236);
 
 // The rounded plate every power-up lies on: its own colour, a bright rim and
 // its name along the bottom, so each kind is told apart at a glance.
@@ -24,7 +23,7 @@ Picture Badge(Colour rim, Colour top, Colour bottom, std::string_view label) {
       if (face.At(x, y)) p.Set(x, y, Mix(top, bottom, y * 100 / 49));
   const int x = (50 - TextWidth(label)) / 2;
   Text(p, x + 1, 39, label, Rgb(10, 10, 14));
-  Text(p, x, 38, label, Spark);
+  Text(p, x, 38, label, ItemSpark);
   return p;
 }
 }  // namespace
@@ -41,7 +40,7 @@ Picture NormalShot() {
                    "...orro...",
                    "....oo....",
                    ".........."},
-                  {{'o', Rgb(130, 50, 0)}, {'y', Rgb(255, 200, 40)}, {'l', Rgb(255, 240, 150)}, {'w', Spark},
+                  {{'o', Rgb(130, 50, 0)}, {'y', Rgb(255, 200, 40)}, {'l', Rgb(255, 240, 150)}, {'w', ItemSpark},
                    {'r', Rgb(230, 110, 20)}},
                   White);
 }
@@ -110,7 +109,7 @@ Picture Explosion() {
   star(10, 5, 0, Rgb(210, 50, 20));
   star(8, 4.5, Pi / 8, Rgb(255, 140, 30));
   Disc(p, 10, 10, 4, Rgb(255, 220, 80));
-  Disc(p, 10, 10, 2, Spark);
+  Disc(p, 10, 10, 2, ItemSpark);
   return p;
 }
 
@@ -142,8 +141,8 @@ Picture HomeShieldPowerUp() {
   ShadedShape(p, HouseRoof, [](Picture& m) { Polygon(m, {{13, 23}, {25, 12}, {37, 23}}, On); });
   ShadedShape(p, HouseWall, [](Picture& m) { Fill(m, 16, 22, 18, 12, On); });
   Fill(p, 23, 26, 5, 7, Rgb(120, 70, 30));
-  p.Set(12, 16, Spark);
-  p.Set(13, 13, Spark);
+  p.Set(12, 16, ItemSpark);
+  p.Set(13, 13, ItemSpark);
   return p;
 }
 
@@ -178,7 +177,7 @@ Picture FireAmmoPowerUp() {
   PaintMask(p, flame, 0, 0, Rgb(255, 90, 20));
   Ellipse(p, 25, 27, 6, 7, Rgb(255, 190, 40));
   Polygon(p, {{19.5, 26}, {26, 12}, {30.5, 26}}, Rgb(255, 190, 40));
-  Ellipse(p, 25, 29, 2.5, 4, Spark);
+  Ellipse(p, 25, 29, 2.5, 4, ItemSpark);
   return p;
 }
 
@@ -189,7 +188,7 @@ Picture ExtraLifePowerUp() {
     Disc(m, 30.5, 14, 7, On);
     Polygon(m, {{12.8, 16}, {37.2, 16}, {25, 33}}, On);
   });
-  Disc(p, 17, 12, 1.5, Spark);
+  Disc(p, 17, 12, 1.5, ItemSpark);
   return p;
 }
 

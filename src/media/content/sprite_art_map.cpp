@@ -7,8 +7,7 @@
 namespace tl::art {
 
 namespace {
-constexpr int Size = 40;
-constexpr double Pi = 3.14159265358979;
+constexpr int BlockSize = 40;
 constexpr Shades StonePaint{Rgb(56, 56, 62), Rgb(198, 198, 206), Rgb(140, 140, 148), Rgb(92, 92, 100)};
 constexpr Colour CrackDark = Rgb(38, 38, 44), CrackLight = Rgb(176, 176, 184);
 
@@ -44,8 +43,8 @@ void Speckle(Picture& p, int x0, int y0, int w, int h, int seed, Colour light, C
 }  // namespace
 
 Picture Stone(int hits) {
-  Picture p(Size, Size, Black);
-  ShadedShape(p, StonePaint, [](Picture& m) { Fill(m, 0, 0, Size, Size, On); });
+  Picture p(BlockSize, BlockSize, Black);
+  ShadedShape(p, StonePaint, [](Picture& m) { Fill(m, 0, 0, BlockSize, BlockSize, On); });
   Speckle(p, 2, 2, 36, 36, 7, Rgb(160, 160, 168), Rgb(116, 116, 124), 34);
   Fill(p, 2, 2, 35, 1, StonePaint.Light);
   Fill(p, 2, 2, 1, 35, StonePaint.Light);
@@ -79,7 +78,7 @@ Picture Stone(int hits) {
 
 // Tree crowns seen from above; the gaps between them let a tank show through.
 Picture Forest() {
-  Picture p(Size, Size, White);
+  Picture p(BlockSize, BlockSize, White);
   struct Crown {
     double X, Y, R;
   };
@@ -105,11 +104,11 @@ Picture Forest() {
 // Blue water with rows of wave crests; the pattern repeats every 20 pixels so
 // neighbouring water blocks join without a seam.
 Picture Water() {
-  Picture p(Size, Size, Rgb(28, 76, 168));
-  Speckle(p, 0, 0, Size, Size, 3, Rgb(36, 88, 182), Rgb(22, 64, 150), 50);
-  for (int row = 4; row < Size; row += 10) {
+  Picture p(BlockSize, BlockSize, Rgb(28, 76, 168));
+  Speckle(p, 0, 0, BlockSize, BlockSize, 3, Rgb(36, 88, 182), Rgb(22, 64, 150), 50);
+  for (int row = 4; row < BlockSize; row += 10) {
     const int phase = (row / 10) % 2 ? 10 : 0;
-    for (int x = 0; x < Size; ++x) {
+    for (int x = 0; x < BlockSize; ++x) {
       const int u = (x + phase) % 20;
       if (u < 3 || u > 13) continue;
       const int y = row + int(std::lround(1.4 * std::sin(2 * Pi * (u - 3) / 20.0)));
@@ -143,12 +142,12 @@ Picture Brick() {
 
 // Wooden planks laid across, with staggered joints and nails.
 Picture Bridge() {
-  Picture p(Size, Size, Rgb(54, 34, 18));
+  Picture p(BlockSize, BlockSize, Rgb(54, 34, 18));
   for (int plank = 0; plank < 5; ++plank) {
     const int y = plank * 8;
     const Colour base = plank % 2 ? Rgb(140, 94, 50) : Rgb(152, 102, 54);
-    Fill(p, 0, y, Size, 7, base);
-    for (int x = 0; x < Size; ++x) {
+    Fill(p, 0, y, BlockSize, 7, base);
+    for (int x = 0; x < BlockSize; ++x) {
       if (Noise(x / 3, y, 5) < 60) p.Set(x, y + 2 + Noise(x / 3, y, 6) % 3, Rgb(118, 78, 40));
       p.Set(x, y, Rgb(190, 138, 82));
       p.Set(x, y + 6, Rgb(98, 62, 32));
@@ -165,10 +164,10 @@ Picture Bridge() {
 
 // Sand with wind ripples. Keyed on white, so it holds no pure white pixel.
 Picture Sand() {
-  Picture p(Size, Size, Rgb(218, 190, 124));
-  Speckle(p, 0, 0, Size, Size, 9, Rgb(236, 214, 160), Rgb(188, 158, 96), 40);
-  for (int row = 6; row < Size; row += 10)
-    for (int x = 0; x < Size; ++x) {
+  Picture p(BlockSize, BlockSize, Rgb(218, 190, 124));
+  Speckle(p, 0, 0, BlockSize, BlockSize, 9, Rgb(236, 214, 160), Rgb(188, 158, 96), 40);
+  for (int row = 6; row < BlockSize; row += 10)
+    for (int x = 0; x < BlockSize; ++x) {
       const int y = row + int(std::lround(1.5 * std::sin(2 * Pi * (x + row * 2) / 40.0)));
       p.Set(x, y - 1, Rgb(234, 210, 152));
       p.Set(x, y, Rgb(194, 164, 100));

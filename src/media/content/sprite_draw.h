@@ -10,6 +10,7 @@
 namespace tl::art {
 
 constexpr Colour On = 1;
+constexpr double Pi = 3.14159265358979;
 
 struct Point {
   double X, Y;

@@ -7,7 +7,7 @@
 namespace tl {
 
 namespace {
-std::size_t Key(Colour c) { return ((c >> 9) & 0x7C00) | ((c >> 6) & 0x03E0) | ((c >> 3) & 0x001F); }
+std::size_t CellOf(Colour c) { return ((c >> 9) & 0x7C00) | ((c >> 6) & 0x03E0) | ((c >> 3) & 0x001F); }
 
 Colour Closest(const std::array<Colour, 256>& palette, int r, int g, int b) {
   Colour best = palette[0];
@@ -38,7 +38,7 @@ void PaletteMapper::SetPalette(const std::array<Colour, 256>& palette) {
 
 Colour PaletteMapper::Nearest(Colour c) const {
   if (std::binary_search(sorted_.begin(), sorted_.end(), c)) return c;  // palette colours show as themselves
-  return Ready() ? lookup_[Key(c)] : c;
+  return Ready() ? lookup_[CellOf(c)] : c;
 }
 
 void PaletteMapper::Apply(const Picture& in, Picture& out) const {

@@ -12,6 +12,9 @@ constexpr Colour Rgb(int r, int g, int b) {
   return (static_cast<Colour>(r & 255) << 16) | (static_cast<Colour>(g & 255) << 8) | static_cast<Colour>(b & 255);
 }
 constexpr Colour Black = 0x000000, White = 0xFFFFFF;
+// The full colours the game's texts and markers are drawn in.
+constexpr Colour Red = Rgb(255, 0, 0), Green = Rgb(0, 255, 0), Blue = Rgb(0, 0, 255), Yellow = Rgb(255, 255, 0),
+                 Cyan = Rgb(0, 255, 255);
 
 // A picture of whole pixels, row by row from the top.
 struct Picture {

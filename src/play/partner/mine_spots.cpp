@@ -13,10 +13,6 @@ constexpr std::int32_t MineSize = 10;
 // How far ahead of an enemy its way is watched, and how far from the mate a mine keeps.
 constexpr std::int32_t Watched = 200, MateClear = 160;
 
-struct Box {
-  std::int64_t X, Y, Width, Height;
-};
-
 // Where a mine goes down behind a tank: as the rules lay it.
 Box MineBehind(const TTank& t) {
   const std::int64_t across = t.X + RoundHalfEven(std::int64_t(t.Width) - MineSize, 2);

@@ -17,6 +17,11 @@ struct Area {
   std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
 };
 
+// A box on the field in wide numbers: places and sizes added up never overflow.
+struct Box {
+  std::int64_t X, Y, Width, Height;
+};
+
 struct Motion {
   std::array<TPoint, TankSlots> Last{};
   std::array<bool, TankSlots> Known{};

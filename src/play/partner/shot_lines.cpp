@@ -12,10 +12,6 @@ namespace tl::partner {
 namespace {
 
 constexpr std::int32_t ShotSize = 10;
-struct Box {
-  std::int64_t X, Y, Width, Height;
-};
-
 // A tank in the area could drive onto the shot's box within so many
 // pixels: a tank steps one way at a time.
 bool Within(const Area& a, std::int64_t by, const Box& shot) {

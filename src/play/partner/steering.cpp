@@ -7,10 +7,6 @@ namespace tl::partner {
 
 namespace {
 
-struct Box {
-  std::int64_t X, Y, Width, Height;
-};
-
 // The own tank stretched by its speed the way it would step, as the step sees it.
 Box Sweep(const TTank& t, std::uint8_t dir) {
   const std::int64_t s = t.Speed;

@@ -5,15 +5,15 @@
 namespace tl {
 namespace {
 
-constexpr Colour Red = Rgb(255, 0, 0), Key = Rgb(212, 208, 200), Green = Rgb(0, 255, 0);
+constexpr Colour KeyColour = Rgb(212, 208, 200);
 
 // A 4 x 3 item whose left column is its transparent colour.
 SpriteItem Item(bool transparent) {
   SpriteItem item;
   item.Pic = Picture(4, 3, Red);
-  for (int y = 0; y < 3; ++y) item.Pic.Set(0, y, Key);
+  for (int y = 0; y < 3; ++y) item.Pic.Set(0, y, KeyColour);
   item.Transparent = transparent;
-  item.TransparentColor = Key;
+  item.TransparentColor = KeyColour;
   return item;
 }
 
@@ -23,7 +23,7 @@ TEST(DrawItem, SkipsTheTransparentColourOnlyWhenTransparent) {
   EXPECT_EQ(target.At(2, 2), Green) << "key colour not painted";
   EXPECT_EQ(target.At(3, 2), Red);
   DrawItem(target, Item(false), 2, 2);
-  EXPECT_EQ(target.At(2, 2), Key) << "an opaque item paints its key colour too";
+  EXPECT_EQ(target.At(2, 2), KeyColour) << "an opaque item paints its key colour too";
 }
 
 TEST(DrawItem, ClipsToTheSurface) {

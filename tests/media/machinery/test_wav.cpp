@@ -11,29 +11,29 @@
 namespace tl {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using WavBytes = std::vector<std::uint8_t>;
 
-void Put32(Bytes& b, std::uint32_t v) {
+void Put32(WavBytes& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
 }
-void Put16(Bytes& b, std::uint16_t v) {
+void Put16(WavBytes& b, std::uint16_t v) {
   b.push_back(std::uint8_t(v));
   b.push_back(std::uint8_t(v >> 8));
 }
-void Chunk(Bytes& b, const char* id, const Bytes& body, std::uint32_t claimed) {
+void Chunk(WavBytes& b, const char* id, const WavBytes& body, std::uint32_t claimed) {
   b.insert(b.end(), id, id + 4);
   Put32(b, claimed);
   b.insert(b.end(), body.begin(), body.end());
   if (body.size() % 2 == 1) b.push_back(0);
 }
-void Chunk(Bytes& b, const char* id, const Bytes& body) { Chunk(b, id, body, std::uint32_t(body.size())); }
+void Chunk(WavBytes& b, const char* id, const WavBytes& body) { Chunk(b, id, body, std::uint32_t(body.size())); }
 
 struct Fmt {
   std::uint16_t Format = 1, Channels = 1;
   std::uint32_t Rate = 11025;
   std::uint16_t Bits = 8;
-  Bytes Body() const {
-    Bytes b;
+  WavBytes Body() const {
+    WavBytes b;
     Put16(b, Format);
     Put16(b, Channels);
     Put32(b, Rate);
@@ -44,25 +44,25 @@ struct Fmt {
   }
 };
 
-Bytes Riff(const Bytes& chunks, const char* form = "WAVE") {
-  Bytes b{'R', 'I', 'F', 'F'};
+WavBytes Riff(const WavBytes& chunks, const char* form = "WAVE") {
+  WavBytes b{'R', 'I', 'F', 'F'};
   Put32(b, std::uint32_t(4 + chunks.size()));
   b.insert(b.end(), form, form + 4);
   b.insert(b.end(), chunks.begin(), chunks.end());
   return b;
 }
 
-const Bytes Samples{128, 255, 0, 64, 200};
+const WavBytes Samples{128, 255, 0, 64, 200};
 
-Bytes Valid() {
-  Bytes chunks;
+WavBytes Valid() {
+  WavBytes chunks;
   Chunk(chunks, "LIST", {'a', 'b', 'c'});  // odd length: padded
   Chunk(chunks, "fmt ", Fmt{}.Body());
   Chunk(chunks, "data", Samples);
   return Riff(chunks);
 }
 
-std::optional<Recording> Parse(const Bytes& b) { return ParseWav(b.data(), b.size()); }
+std::optional<Recording> Parse(const WavBytes& b) { return ParseWav(b.data(), b.size()); }
 
 TEST(Wav, ReadsMono8BitPcmPastOtherChunks) {
   const auto r = Parse(Valid());
@@ -72,16 +72,16 @@ TEST(Wav, ReadsMono8BitPcmPastOtherChunks) {
 }
 
 TEST(Wav, RefusesWhatItCannotPlay) {
-  const auto with = [](Fmt fmt, const Bytes& data = Samples) {
-    Bytes chunks;
+  const auto with = [](Fmt fmt, const WavBytes& data = Samples) {
+    WavBytes chunks;
     Chunk(chunks, "fmt ", fmt.Body());
     Chunk(chunks, "data", data);
     return Riff(chunks);
   };
-  Bytes shortFmt;
-  Chunk(shortFmt, "fmt ", Bytes(14, 1));
+  WavBytes shortFmt;
+  Chunk(shortFmt, "fmt ", WavBytes(14, 1));
   Chunk(shortFmt, "data", Samples);
-  Bytes noFmt, noData, dataTooLong, hugeChunk;
+  WavBytes noFmt, noData, dataTooLong, hugeChunk;
   Chunk(noFmt, "data", Samples);
   Chunk(noData, "fmt ", Fmt{}.Body());
   Chunk(dataTooLong, "fmt ", Fmt{}.Body());
@@ -92,12 +92,12 @@ TEST(Wav, RefusesWhatItCannotPlay) {
 
   const struct {
     const char* What;
-    Bytes File;
+    WavBytes File;
   } cases[] = {
       {"nothing", {}},
       {"only the RIFF tag", {'R', 'I', 'F', 'F'}},
       {"not a WAVE form", Riff({}, "AVI ")},
-      {"not RIFF", Bytes{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}},
+      {"not RIFF", WavBytes{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}},
       {"floating point samples", with({3, 1, 11025, 32})},
       {"stereo", with({1, 2, 11025, 8})},
       {"16 bits", with({1, 1, 11025, 16})},
@@ -116,15 +116,15 @@ TEST(Wav, RefusesWhatItCannotPlay) {
 
 TEST(Wav, DamagedFilesNeverReadOutsideTheirBytes) {
   // Under the sanitizer build any stray read fails here.
-  const Bytes valid = Valid();
+  const WavBytes valid = Valid();
   const std::size_t lastSample = valid.size() - 1;  // then only the padding byte
   for (std::size_t n = 0; n < lastSample; ++n) {
-    const Bytes cut(valid.begin(), valid.begin() + std::ptrdiff_t(n));
+    const WavBytes cut(valid.begin(), valid.begin() + std::ptrdiff_t(n));
     EXPECT_FALSE(Parse(cut)) << "cut to " << n << " bytes";
   }
   std::mt19937 rng(7);
   for (int i = 0; i < 3000; ++i) {
-    Bytes damaged = valid;
+    WavBytes damaged = valid;
     for (int k = 0; k < 3; ++k) damaged[rng() % damaged.size()] = std::uint8_t(rng());
     if (const auto r = Parse(damaged)) {
       EXPECT_LE(r->Samples.size(), damaged.size());
@@ -134,7 +134,7 @@ TEST(Wav, DamagedFilesNeverReadOutsideTheirBytes) {
 
 TEST(Wav, Writes16BitPcm) {
   const std::int16_t samples[] = {0, -1, 32767, -32768};
-  const Bytes b = EncodeWav16(44100, 2, samples, 4);
+  const WavBytes b = EncodeWav16(44100, 2, samples, 4);
   ASSERT_EQ(b.size(), 44u + 8u);
   const auto u32 = [&](std::size_t at) { return std::uint32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24); };
   const auto u16 = [&](std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); };

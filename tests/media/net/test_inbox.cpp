@@ -11,7 +11,7 @@ ServiceEvent Message(const std::string& text) {
   return e;
 }
 
-ServiceEvent Roster(ServiceEvent::Kind kind) {
+ServiceEvent RosterEvent(ServiceEvent::Kind kind) {
   ServiceEvent e;
   e.Type = kind;
   return e;
@@ -28,7 +28,7 @@ TEST(Inbox, EveryEventIsChargedInAllAndToItsConnection) {
   Inbox inbox;
   const Source anna{0, 1}, bob{3, 2};
   inbox.Push(Message("abc"), anna);
-  inbox.Push(Roster(ServiceEvent::Kind::PlayerCreated));
+  inbox.Push(RosterEvent(ServiceEvent::Kind::PlayerCreated));
   inbox.Push(Message("defgh"), bob);
   inbox.Push(Message(""), anna);
   EXPECT_EQ(inbox.Events(), 4u);
@@ -52,7 +52,7 @@ TEST(Inbox, ASentAwayConnectionTakesOnlyWhatItSent) {
   const Source mallory{1, 5}, bob{2, 6};
   inbox.Push(Message("m1"), mallory);
   inbox.Push(Message("b1"), bob);
-  inbox.Push(Roster(ServiceEvent::Kind::PlayerDestroyed));
+  inbox.Push(RosterEvent(ServiceEvent::Kind::PlayerDestroyed));
   inbox.Push(Message("m2"), mallory);
   inbox.DropFrom(mallory);
   EXPECT_EQ(inbox.WaitingFrom(mallory), 0u);

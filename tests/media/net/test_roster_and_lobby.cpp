@@ -7,7 +7,7 @@
 namespace tl {
 namespace {
 
-const std::vector<std::uint8_t> Identity(IdentityBytes, 0x5A);
+const std::vector<std::uint8_t> GameIdentity(IdentityBytes, 0x5A);
 
 // The slots a message to `to` goes through.
 std::vector<std::size_t> Through(Roster& r, PlayerId to) {
@@ -90,30 +90,30 @@ TEST(SessionFrames, WelcomesAndAnswersReadBackAsWritten) {
   }
 
   const Listing l{2, "Duel", {"Anna", "Bob"}};
-  const auto answer = AnswerFrame(Identity, l);
+  const auto answer = AnswerFrame(GameIdentity, l);
   EXPECT_LE(answer.size(), QueryBytes);
-  const auto read = ReadAnswer(answer.data(), answer.size(), Identity);
+  const auto read = ReadAnswer(answer.data(), answer.size(), GameIdentity);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->SessionName, "Duel");
   EXPECT_EQ(read->PlayerNames, l.PlayerNames);
   EXPECT_FALSE(ReadAnswer(answer.data(), answer.size(), std::vector<std::uint8_t>(IdentityBytes, 1)));
-  EXPECT_FALSE(ReadAnswer(answer.data(), answer.size() - 1, Identity));
+  EXPECT_FALSE(ReadAnswer(answer.data(), answer.size() - 1, GameIdentity));
 }
 
 TEST(Lobby, OnlyTheHostAnswersTheGamesQueryAndAsOftenAsTheAskersRationAllows) {
   Lobby lobby({2, 1, 100, 100, 8});
   const Listing l{2, "Duel", {"Anna"}};
-  const auto query = SearchQuery(Identity);
-  EXPECT_FALSE(lobby.AnswerTo(query.data(), query.size(), 1, 0, Identity, nullptr)) << "not the host";
+  const auto query = SearchQuery(GameIdentity);
+  EXPECT_FALSE(lobby.AnswerTo(query.data(), query.size(), 1, 0, GameIdentity, nullptr)) << "not the host";
   const auto other = SearchQuery(std::vector<std::uint8_t>(IdentityBytes, 1));
-  EXPECT_FALSE(lobby.AnswerTo(other.data(), other.size(), 1, 0, Identity, &l)) << "another game";
-  EXPECT_FALSE(lobby.AnswerTo(query.data(), query.size() - 1, 1, 0, Identity, &l)) << "shorter than an answer";
-  const auto answer = lobby.AnswerTo(query.data(), query.size(), 1, 0, Identity, &l);
+  EXPECT_FALSE(lobby.AnswerTo(other.data(), other.size(), 1, 0, GameIdentity, &l)) << "another game";
+  EXPECT_FALSE(lobby.AnswerTo(query.data(), query.size() - 1, 1, 0, GameIdentity, &l)) << "shorter than an answer";
+  const auto answer = lobby.AnswerTo(query.data(), query.size(), 1, 0, GameIdentity, &l);
   ASSERT_TRUE(answer);
-  EXPECT_EQ(*answer, AnswerFrame(Identity, l));
-  EXPECT_TRUE(lobby.AnswerTo(query.data(), query.size(), 1, 0, Identity, &l));
-  EXPECT_FALSE(lobby.AnswerTo(query.data(), query.size(), 1, 0, Identity, &l)) << "the address's ration is used up";
-  EXPECT_TRUE(lobby.AnswerTo(query.data(), query.size(), 2, 0, Identity, &l)) << "another address has its own";
+  EXPECT_EQ(*answer, AnswerFrame(GameIdentity, l));
+  EXPECT_TRUE(lobby.AnswerTo(query.data(), query.size(), 1, 0, GameIdentity, &l));
+  EXPECT_FALSE(lobby.AnswerTo(query.data(), query.size(), 1, 0, GameIdentity, &l)) << "the address's ration is used up";
+  EXPECT_TRUE(lobby.AnswerTo(query.data(), query.size(), 2, 0, GameIdentity, &l)) << "another address has its own";
   EXPECT_TRUE(IsSearchDatagram(query.data(), query.size()));
   EXPECT_FALSE(IsSearchDatagram(answer->data(), 3));
 }

@@ -14,8 +14,6 @@
 namespace tl::test {
 namespace {
 
-constexpr Colour Yellow = Rgb(255, 255, 0), Blue = Rgb(0, 0, 255), Red = Rgb(255, 0, 0);
-
 struct RealScreen {
   explicit RealScreen(GameRig& rig)
       : Surface(Sprites, Canvas),

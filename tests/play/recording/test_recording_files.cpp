@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScratchDir;
 
-const std::string Game = std::string(RecordingHeader) + ": a test\nseed 1\ntick 3\n";
+const std::string AGame = std::string(RecordingHeader) + ": a test\nseed 1\ntick 3\n";
 
 using test::FileNames;
 using test::FileText;
@@ -45,18 +45,18 @@ TEST(RecordingFiles, TheFileTakesItsPlaceWholeAtTheEnd) {
   const fs::path path = dir.Path() / "game.sim";
   RecordingFiles files;
   ASSERT_EQ(files.AddFile(path.string()), "");
-  files.Write(Game);
+  files.Write(AGame);
   EXPECT_FALSE(fs::exists(path)) << "nothing under the name while the game goes on";
   EXPECT_EQ(FileNames(dir.Path()).size(), 1u) << "a temporary file beside it";
   EXPECT_TRUE(files.Commit(false).empty()) << "a file named on the command line is written even without play";
-  EXPECT_EQ(FileText(path), Game);
+  EXPECT_EQ(FileText(path), AGame);
   EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"game.sim"});
 }
 
 TEST(RecordingFiles, NothingButARecordedGameIsEverReplaced) {
   ScratchDir dir;
   dir.Write("notes.txt", "my notes\n");
-  dir.Write("old.sim", Game);
+  dir.Write("old.sim", AGame);
   fs::create_directory(dir.Path() / "folder");
   {
     RecordingFiles files;
@@ -70,21 +70,21 @@ TEST(RecordingFiles, NothingButARecordedGameIsEverReplaced) {
   RecordingFiles files;
   ASSERT_EQ(files.AddFile((dir.Path() / "old.sim").string()), "");
   ASSERT_EQ(files.AddFile((dir.Path() / "late.sim").string()), "");
-  files.Write(Game + "tick\n");
+  files.Write(AGame + "tick\n");
   // Something else took the second name while the game went on.
   dir.Write("late.sim", "not ours\n");
   const std::vector<std::string> errors = files.Commit(true);
-  EXPECT_EQ(FileText(dir.Path() / "old.sim"), Game + "tick\n") << "a recorded game may be replaced";
+  EXPECT_EQ(FileText(dir.Path() / "old.sim"), AGame + "tick\n") << "a recorded game may be replaced";
   EXPECT_EQ(FileText(dir.Path() / "late.sim"), "not ours\n");
   ASSERT_EQ(errors.size(), 1u);
   const std::string temp = errors[0].substr(errors[0].rfind(' ') + 1);
-  EXPECT_EQ(FileText(temp), Game + "tick\n") << "the game is left where the error says: " << errors[0];
+  EXPECT_EQ(FileText(temp), AGame + "tick\n") << "the game is left where the error says: " << errors[0];
 }
 
 TEST(RecordingFiles, KeepsTheTenMostRecentGamesAndTouchesNothingElse) {
   ScratchDir dir;
   const fs::path games = dir.Path() / "state" / "games";
-  for (int i = 10; i < 21; ++i) dir.Write("state/games/game-20010101-0000" + std::to_string(i) + ".sim", Game);
+  for (int i = 10; i < 21; ++i) dir.Write("state/games/game-20010101-0000" + std::to_string(i) + ".sim", AGame);
   dir.Write("state/games/game-20000101-000000.sim", "a file of the player's own\n");
   dir.Write("state/games/notes.txt", "notes\n");
   EXPECT_EQ(KeptGames(games.string()).size(), 11u);
@@ -93,7 +93,7 @@ TEST(RecordingFiles, KeepsTheTenMostRecentGamesAndTouchesNothingElse) {
   for (int round = 0; round < 2; ++round) {
     RecordingFiles files;
     ASSERT_EQ(files.AddKept(games.string(), now), "");
-    files.Write(Game);
+    files.Write(AGame);
     EXPECT_TRUE(files.Commit(true).empty());
   }
   const std::vector<std::string> kept = KeptGames(games.string());
@@ -110,7 +110,7 @@ TEST(RecordingFiles, KeepsTheTenMostRecentGamesAndTouchesNothingElse) {
   {
     RecordingFiles files;
     ASSERT_EQ(files.AddKept(games.string(), now), "");
-    files.Write(Game);
+    files.Write(AGame);
     EXPECT_TRUE(files.Commit(false).empty());
   }
   {
