@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, builds, and then
 #   run:  starts the game (built alone, in build/, as a test run left it)
-#   test: runs every test, in a normal and in a sanitizer build, then each
-#         fuzz target for a short while (clang build in build-fuzz)
+#   test: runs every test, in a normal and in a sanitizer build (clang, in
+#         build-asan), where each fuzz target also runs for a short while
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,10 +60,10 @@ case "$mode" in
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The checking builds trade optimisation for build time: -O1 and line tables only.
     quick=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
-    build build-asan -DCMAKE_CXX_COMPILER=clang++ -DTL_WERROR=ON -DTL_SANITIZE=ON -DTL_BENCHMARKS=OFF "${quick[@]}"
+    # One build serves the sanitizer tests and the fuzz targets.
+    build build-asan -DCMAKE_CXX_COMPILER=clang++ -DTL_WERROR=ON -DTL_SANITIZE=ON -DTL_FUZZ=ON -DTL_BENCHMARKS=OFF \
+      "${quick[@]}"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
-    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTL_WERROR=ON -DTL_FUZZ=ON -DTL_GAME=OFF -DTL_BENCHMARKS=OFF "${quick[@]}"
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     ;;
 esac
