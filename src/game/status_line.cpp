@@ -1,5 +1,7 @@
 #include "game/status_line.h"
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace tl {
@@ -14,26 +16,38 @@ bool OnTitleOrGameOver(const GameState& s) {
 
 }  // namespace
 
-std::string StatusLineText(const GameState& s) {
-  if (s.SinglePlayer || s.SameComputer) return {};
+void WriteStatusLine(const GameState& s, std::string& text) {
+  text.clear();
+  if (s.SinglePlayer || s.SameComputer) return;
   const std::string& name = s.OtherPlayerName;
-  if (s.PausedByOther) return "Paused by " + (name.empty() ? "the other player" : name);
-  const std::string who = name.empty() ? "The other player" : name;
+  if (s.PausedByOther) {
+    text.assign("Paused by ").append(name.empty() ? "the other player" : name);
+    return;
+  }
+  const std::string_view who = name.empty() ? std::string_view("The other player") : std::string_view(name);
   switch (s.OtherDoing) {
-    case Doing::ChoosingName: return who + " is choosing a name";
-    case Doing::ReadingMessage: return who + " is reading a message";
+    case Doing::ChoosingName: text.assign(who).append(" is choosing a name"); return;
+    case Doing::ReadingMessage: text.assign(who).append(" is reading a message"); return;
     case Doing::Playing: break;
   }
   // Only the host starts a game: the side that joined waits on its title and
   // after a game over.
-  if (!s.IsHost && OnTitleOrGameOver(s)) return "waiting for the host";
-  return {};
+  if (!s.IsHost && OnTitleOrGameOver(s)) text.assign("waiting for the host");
+}
+
+std::string StatusLineText(const GameState& s) {
+  std::string text;
+  WriteStatusLine(s, text);
+  return text;
 }
 
 // Centred, yellow on a black shadow over whatever the screen shows. The
 // canvas font is left as it was found: the HUD paints with what it finds.
 void PaintStatusLine(Game& g) {
-  const std::string text = StatusLineText(g.S);
+  // Built in a kept buffer: a line shown for a long while must not allocate
+  // every frame.
+  static std::string text;
+  WriteStatusLine(g.S, text);
   if (text.empty()) return;
   TextCanvas& c = g.Display.BeginText();
   const CanvasFont before = c.Font;

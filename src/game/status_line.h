@@ -11,6 +11,8 @@ struct GameState;
 // The line as it stands; empty when there is nothing to say (and always in a
 // game of one, or of two at this computer).
 std::string StatusLineText(const GameState& s);
+// The same line written into `text`, whose room is kept.
+void WriteStatusLine(const GameState& s, std::string& text);
 // The line over the frame just painted.
 void PaintStatusLine(Game& g);
 // The line over the picture on the screen, shown at once: for while the

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "game/status_line.h"
 #include "play/partner/partner.h"
 #include "play/two_player.h"
 #include "support/battlefield.h"
@@ -41,6 +42,21 @@ void PlayAt(QuietKeys& keys, int tick, int fireEvery, int mineEvery, int leg, in
   if (tick % fireEvery == 0) keys.Held.set(std::size_t(Button(1)));
   if (tick % mineEvery == 0) keys.Held.set(std::size_t(Button(3)));
   if (tick % leg < leg * 2 / 3) keys.Held.set(std::size_t(Steering[(tick / leg + firstWay) % 4]));
+}
+
+// The battlefield with both players' tanks on it, neither ever out, and the
+// timers running.
+void StartBattleOfTwo(QuietRig& r) {
+  GameState& s = r.S;
+  BuildBattlefield(s, true);
+  TTank& second = s.Tanks[1];
+  second = s.Tanks[0];
+  second.X = 120;
+  s.Local().Lives = s.Other().Lives = 1000000;
+  s.HomeShield = 1000000;
+  s.Player(0).InGame = s.Player(1).InGame = true;
+  r.G.StartTimer2();
+  r.G.StartTimer1();
 }
 
 TEST(TickAllocation, TheCounterSeesAllocations) {
@@ -87,21 +103,31 @@ TEST(TickAllocation, TheFieldRunningOnBehindTheGameOverPictureAllocatesNothing) 
   EXPECT_EQ(Allocations.load() - before, 0u);
 }
 
+// The joining side waits on its title while the line says what the host's
+// player is doing, whose name is too long for a string's own small buffer.
+TEST(TickAllocation, TheLineSayingWhatTheOtherSideDoesAllocatesNothing) {
+  QuietRig r(7);
+  GameState& s = r.S;
+  s.SinglePlayer = false;
+  s.IsHost = false;
+  s.OtherPlayerName = "Annabelle of the long name";
+  for (const Doing doing : {Doing::Playing, Doing::ReadingMessage, Doing::ChoosingName}) {
+    s.OtherDoing = doing;
+    r.Ticks(1);  // the first frame may size the kept line
+    ASSERT_NE(StatusLineText(s), "");
+    const std::size_t before = Allocations.load();
+    r.Ticks(100);
+    EXPECT_EQ(Allocations.load() - before, 0u) << StatusLineText(s);
+  }
+}
+
 // Two players on this computer: both steer, fire and lay mines, enemies and
 // shots meet both, and the second player's counters follow.
 TEST(TickAllocation, TwoPlayersOnThisComputerAllocateNothing) {
   QuietRig r(7);
   StartTwoPlayersHere(r.G);
   GameState& s = r.S;
-  BuildBattlefield(s, true);
-  TTank& second = s.Tanks[1];
-  second = s.Tanks[0];
-  second.X = 120;
-  s.Local().Lives = s.Other().Lives = 1000000;
-  s.HomeShield = 1000000;
-  s.Player(0).InGame = s.Player(1).InGame = true;
-  r.G.StartTimer2();
-  r.G.StartTimer1();
+  StartBattleOfTwo(r);
   const std::size_t before = Allocations.load();
   for (int tick = 0; tick < 3000; ++tick) {
     PlayAt(r.Keys, tick, 2, 50, 90, 0);
@@ -124,15 +150,7 @@ TEST(TickAllocation, AGameWithTheComputerPartnerAllocatesNothing) {
   Partner partner(r.S, 1, 7);
   r.Form.SecondInput.SetSource(partner);
   GameState& s = r.S;
-  BuildBattlefield(s, true);
-  TTank& second = s.Tanks[1];
-  second = s.Tanks[0];
-  second.X = 120;
-  s.Local().Lives = s.Other().Lives = 1000000;
-  s.HomeShield = 1000000;
-  s.Player(0).InGame = s.Player(1).InGame = true;
-  r.G.StartTimer2();
-  r.G.StartTimer1();
+  StartBattleOfTwo(r);
   const std::size_t before = Allocations.load();
   for (int tick = 0; tick < 3000; ++tick) {
     PlayAt(r.Keys, tick, 2, 50, 90, 0);
