@@ -57,6 +57,14 @@ struct RecordedGame {
     Form.DXDrawInitialize();
     Recorder.Start(Form, "levels ./levels/");
   }
+  // Shown, then a new game from the title and its intro cut short by Enter.
+  void StartLevelOne(int onTitle, int inIntro) {
+    Show();
+    Frames(onTitle);
+    Tap(Key::F1);
+    Frames(inIntro);
+    Tap(Key::Enter);
+  }
   // One turn of the idle loop, ms later.
   void Wait(std::uint32_t ms) {
     Time.Advance(ms);

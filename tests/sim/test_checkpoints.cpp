@@ -47,12 +47,7 @@ TEST(Checkpoint, TheDigestTellsTheFieldsOfTheStateApart) {
 // a second after the first checkpoint, and fires now and then.
 std::string TwentySeconds() {
   RecordedGame g(2468);
-  g.Form.S.LevelsDir = "./levels/";
-  g.Show();
-  g.Frames(5);
-  g.Tap(Key::F1);
-  g.Frames(5);
-  g.Tap(Key::Enter);
+  g.StartLevelOne(5, 5);
   g.Frames(170);
   g.Down(Key::Left);
   g.Frames(32);
@@ -127,7 +122,6 @@ TEST(Checkpoint, ARecordingAlteredInItsMiddleIsNamedAtItsTick) {
 
 TEST(RecordingHead, SaysTheGameTheLevelsAndThePlayers) {
   RecordedGame g(9);
-  g.Form.S.LevelsDir = "./levels/";
   g.Time.Advance(40);
   g.Form.DXDrawInitialize();
   g.Recorder.Start(g.Form, "levels ./levels/", {{0, "Anna"}, {1, "Bob\nthe second"}});

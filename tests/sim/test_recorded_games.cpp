@@ -19,13 +19,8 @@ TEST(RecordedGame, PlaysAgainToTheSameStateThroughEverythingThePlayerDoes) {
   RecordedGame g(424242);
   g.Form.S.SimultanTanks = 4;
   g.Form.S.RandomLevels = true;
-  g.Form.S.LevelsDir = "./levels/";
   g.Form.S.LevelFileCount = CountLevelFiles(g.Form.S);
-  g.Show();
-  g.Frames(20);
-  g.Tap(Key::F1);  // a new game from the title
-  g.Frames(10);
-  g.Tap(Key::Enter);  // the intro cut short
+  g.StartLevelOne(20, 10);
   g.Type("kvrt");  // a stronger tank, so the game lasts
   g.Tap(Key::Enter);
   g.Frames(10);
@@ -106,12 +101,7 @@ void ExpectPlayedAgainToItsEnd(const std::string& recording, GameAssembly& game)
 TEST(RecordedGame, TwoPlayersOnThisComputerPlayAgainToTheSameState) {
   RecordedGame g(31337);
   StartTwoPlayersHere(g.Form.G);
-  g.Form.S.LevelsDir = "./levels/";
-  g.Show();
-  g.Frames(5);
-  g.Tap(Key::F1);
-  g.Frames(10);
-  g.Tap(Key::Enter);
+  g.StartLevelOne(5, 10);
   g.Frames(5);
   g.Type("kvrt");
   g.Tap(Key::Enter);
@@ -169,12 +159,7 @@ TEST(RecordedGame, AGameWithTheComputerPartnerPlaysAgainToTheSameState) {
   Partner partner(g.Form.S, 1, 2718);
   g.SecondKeys.SetSource(partner);
   StartPartnerHere(g.Form.G);
-  g.Form.S.LevelsDir = "./levels/";
-  g.Show();
-  g.Frames(5);
-  g.Tap(Key::F1);
-  g.Frames(10);
-  g.Tap(Key::Enter);
+  g.StartLevelOne(5, 10);
   for (int i = 0; i < 40; ++i) {
     g.Down(i % 2 ? Key::Left : Key::Up);
     g.Down2(i % 2 ? Key::W : Key::A);
